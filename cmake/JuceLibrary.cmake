@@ -1,0 +1,32 @@
+# JUCE's modules are compiled exactly once, into fluxwright_juce, which every
+# program and test links. The modules are linked PRIVATE (they are INTERFACE
+# sources that would otherwise be compiled again in every consumer); their
+# include directories and compile definitions are passed on instead.
+add_library(fluxwright_juce STATIC)
+
+target_link_libraries(fluxwright_juce
+    PRIVATE
+        juce::juce_gui_basics
+        juce::juce_audio_devices
+    PUBLIC
+        juce::juce_recommended_config_flags
+        juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+
+target_compile_definitions(fluxwright_juce
+    PUBLIC
+        JUCE_USE_CURL=0
+        JUCE_WEB_BROWSER=0
+        JUCE_DISPLAY_SPLASH_SCREEN=0
+        JUCE_MODAL_LOOPS_PERMITTED=1)
+
+target_include_directories(fluxwright_juce
+    INTERFACE $<TARGET_PROPERTY:fluxwright_juce,INCLUDE_DIRECTORIES>)
+target_compile_definitions(fluxwright_juce
+    INTERFACE $<TARGET_PROPERTY:fluxwright_juce,COMPILE_DEFINITIONS>)
+
+# JUCE unloads libX11 at exit, which LeakSanitizer then reports as leaks of
+# its own; linking X11 in keeps the library loaded.
+if(FLUXWRIGHT_SANITIZER STREQUAL "address")
+    find_package(X11 REQUIRED)
+    target_link_libraries(fluxwright_juce PUBLIC X11::X11 X11::Xext X11::Xcursor X11::Xinerama X11::Xrandr)
+endif()
