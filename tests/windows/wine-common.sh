@@ -35,7 +35,7 @@ check_prefix() {
 start_xvfb() {
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     xvfb_pid=$!
     local i
     for i in $(seq 1 100); do

@@ -23,11 +23,11 @@ mkdir -p "$shots"
 run_and_compare() {
     local name=$1
     shift
-    # The pointer rests where the previous run clicked; over the close button
-    # it would light that button up in one run and not in the other.
-    xdotool mousemove 0 0
     start_program "$exe" "$@"
     wait_for_window "$title"
+    # Wine remembers the pointer where the previous run clicked, over the
+    # close button; moving it into the window puts both runs on equal terms.
+    xdotool mousemove --window "$window_id" 250 150
     wait_for_paint
     sleep 0.5
     screenshot "$shots/$name-1.png"
