@@ -47,9 +47,10 @@ void designShelve (float* coefficients, const ShelfParams* params, float scale, 
 // strictly between 0 and pi.
 //
 // b1 and a1 are returned in the standard form used throughout this record,
-// b1 = -2 (G1 - F) I and a1 = -2 (1 - F) I, the same form designShelve
-// uses; only in this form does the record reach gain 1 at zero frequency and
-// A at the centre frequency. For frequency 1000, bandwidth index 8 (one
+// b1 = -2 (G1 - F) I and a1 = -2 (1 - F) I (G1 the Nyquist-frequency gain,
+// F and I terms of the design), the same form designShelve uses; only in
+// this form does the record reach gain 1 at zero frequency and A at the
+// centre frequency. Half these values would not. For frequency 1000, bandwidth index 8 (one
 // octave), gain 6 dB and scale 2 pi / 48000 the record is about
 // {1.0322, -1.9213, 0.9056, -1.9200, 0.9366}.
 //
