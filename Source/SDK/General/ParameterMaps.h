@@ -20,8 +20,8 @@ struct GMapEntry
     const float* user;
 };
 
-// Piecewise-linear mapping through table, a map function in its own right.
-// The table holds pairs (x, y) with x strictly increasing, closed by one more
+// Maps x by straight lines between the points of table; a map function in
+// its own right, with the table as its user pointer. The table holds pairs (x, y) with x strictly increasing, closed by one more
 // pair whose x is not greater than the x before it (its y is never used).
 // Below the first x the result is the first y; beyond the last increasing x
 // it is that pair's y.
