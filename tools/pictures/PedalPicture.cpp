@@ -7,7 +7,7 @@ namespace
 
     // The housing: right of the buttons (which end at x 220) and below the
     // progress bar (which ends at y 75).
-    const juce::Rectangle<float> housing { 300.0f, 86.0f, 150.0f, 104.0f };
+    const juce::Rectangle<float> housing { 300.0f, 83.0f, 150.0f, 102.0f };
 
     // Fonts are named rather than left to the system's choice, so that the
     // pictures come out the same on every machine set up by the project's
