@@ -12,6 +12,8 @@
 #include "IconFile.h"
 #include "PedalPicture.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include <iostream>
 #include <map>
 
@@ -55,6 +57,9 @@ int main (int argc, char** argv)
         std::cerr << "usage: " << argv[0] << " write|check <Resources folder>\n";
         return 2;
     }
+
+    // JUCE's font and glyph caches are released when this goes out of scope.
+    juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
     const bool write = juce::String (argv[1]) == "write";
     const juce::File folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[2]);
