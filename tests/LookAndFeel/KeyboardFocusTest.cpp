@@ -111,3 +111,18 @@ TEST (FocusedLook, ComboBoxOutlineThickensWithFocus)
     window.box.setEnabled (false);
     EXPECT_EQ (outlineHeight(), 1.0f);
 }
+
+TEST (FocusedLook, ActiveWindowTitleHasMoreContrast)
+{
+    TemplateLookAndFeel laf;
+    FocusWindow window (laf);
+    ASSERT_TRUE (window.focus (window.editor));
+    ASSERT_TRUE (window.isActiveWindow());
+
+    auto rec = record ({ 0, 0, 312, 26 }, [&] (juce::Graphics& g)
+                       { laf.drawDocumentWindowTitleBar (window, g, 312, 26, 6, 200, nullptr, false); });
+
+    auto glyphs = rec.opsOfKind (Kind::drawGlyph);
+    ASSERT_FALSE (glyphs.empty());
+    EXPECT_EQ (glyphs[0].colour(), juce::Colour (0xffd6dae1).contrasting (0.7f));
+}

@@ -171,6 +171,53 @@ TEST (TemplateLookAndFeelTitleBar, LongTitleStaysInTheFreeSpanAndEndsInAnEllipsi
         EXPECT_LT (glyph.glyphTransform.getTranslationX(), 410.0f);
 }
 
+TEST (TemplateLookAndFeelTitleBar, IconAndTitlePlacement)
+{
+    struct Case { bool onLeft; int iconW, iconH; };
+
+    // A window that is not active draws its icon at opacity 0.6. The icon
+    // is as high as the font (16.9 truncated to 16) and 4 pixels wider
+    // than its scaled width.
+    const Case cases[] = { { false, 0, 0 }, { true, 0, 0 }, { false, 32, 32 }, { true, 64, 32 }, { false, 16, 32 } };
+
+    TemplateLookAndFeel laf;
+    Window window (juce::DocumentWindow::closeButton, laf, 500, juce::Colour (0xffd6dae1));
+    window.setName ("Fluxwright");
+
+    const juce::Font font (16.9f, juce::Font::bold);
+    const int nameW = font.getStringWidth ("Fluxwright");
+
+    for (auto& c : cases)
+    {
+        juce::Image icon;
+        if (c.iconW > 0)
+            icon = juce::Image (juce::Image::ARGB, c.iconW, c.iconH, true);
+
+        auto rec = record ({ 0, 0, 492, 26 }, [&] (juce::Graphics& g)
+                           { laf.drawDocumentWindowTitleBar (window, g, 492, 26, 6, 404, icon.isValid() ? &icon : nullptr, c.onLeft); });
+        const auto what = ::testing::Message() << "left " << c.onLeft << " icon " << c.iconW << "x" << c.iconH;
+
+        const int iconW = c.iconW > 0 ? c.iconW * 16 / c.iconH + 4 : 0;
+        const int textX = c.onLeft ? 6 : (492 - (nameW + iconW)) / 2;
+
+        auto images = rec.opsOfKind (Kind::drawImage);
+        ASSERT_EQ (images.size(), c.iconW > 0 ? 1u : 0u) << what;
+
+        if (c.iconW > 0)
+        {
+            // Scaled into (textX, 5, iconW, 16) with its proportions kept, centred.
+            const float scale = juce::jmin ((float) iconW / (float) c.iconW, 16.0f / (float) c.iconH);
+            const float w = (float) c.iconW * scale, h = (float) c.iconH * scale;
+            EXPECT_TRUE (rectNear (images[0].bounds(), { (float) textX + ((float) iconW - w) * 0.5f, 5 + (16 - h) * 0.5f, w, h }, 0.5f)) << what;
+            EXPECT_FLOAT_EQ (images[0].opacity, 0.6f) << what;
+        }
+
+        auto glyphs = rec.opsOfKind (Kind::drawGlyph);
+        ASSERT_FALSE (glyphs.empty()) << what;
+        EXPECT_NEAR (glyphs[0].glyphTransform.getTranslationX(), (float) (textX + iconW), 1.0f) << what;
+    }
+}
+
 //==============================================================================
 TEST (GlassWindowButtons, MadeForTheThreeTypesOnly)
 {
