@@ -192,21 +192,24 @@ void MidiInterfaceClass::run()
 {
     while (! threadShouldExit())
     {
-        bool paused = false;
-
         if (connected.load())
+        {
             watchTurn();
-        else
-            paused = searchTurn();
-
-        if (! paused)
-            wait (idleTurnWaitMs);
+            wait (watchTurnWaitMs);
+        }
+        else if (! searchTurn())
+        {
+            // Nothing was probed, so nothing paused this turn.
+            wait (idleSearchWaitMs);
+        }
     }
 
     closeInput (true);
     closeOutput();
 }
 
+// Returns whether the turn paused for an answer, that is whether any input
+// opened.
 bool MidiInterfaceClass::searchTurn()
 {
     getNumberOfinputsAndOutputs();

@@ -51,13 +51,15 @@ public:
 
     static constexpr int maxKnownIDs = 20;
 
-    // A turn that sent no requests waits this long on the thread's wait
-    // event before the next turn, instead of polling the port lists without
-    // pause. A stop request ends the wait at once. Short enough that a device
-    // plugged in or removed is noticed well within 300 ms, and that a pedal
-    // that appears is found within a few milliseconds; long enough that
-    // polling costs a fraction of a percent of a core.
-    static constexpr int idleTurnWaitMs = 5;
+    // A turn that sends no requests waits on the thread's wait event before
+    // the next turn, instead of polling the port lists without pause; a stop
+    // request ends the wait at once. Every refresh costs a device enumeration
+    // (on Linux, a sequencer client opened and closed), so the waits keep the
+    // thread at about a percent of a core or less. While connected, a device
+    // plugged in or removed is still noticed within about 50 ms; while
+    // searching, ports that appear are probed within about 10 ms.
+    static constexpr int watchTurnWaitMs = 50;
+    static constexpr int idleSearchWaitMs = 10;
 
     // The pause after the requests to each input that opened, for the pedal
     // to answer.

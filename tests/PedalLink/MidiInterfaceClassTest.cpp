@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "LinkTestSupport.h"
@@ -600,4 +601,47 @@ TEST_F (LinkTest, DestructionClosesBothPortsWhileProbingOrConnected)
         pumpFor (30);
         EXPECT_EQ (rowPedal.deliveredCount(), delivered);
     }
+}
+
+// The output is used by three threads: the search replaces it every turn
+// while other threads send through Tx. A send never meets a port that is
+// being replaced or closed, and every message arrives whole.
+TEST_F (LinkTest, TxFromOtherThreadsWhileTheSearchKeepsReplacingTheOutput)
+{
+    // No input opens, so every turn replaces the output and pauses only
+    // briefly.
+    pedal.setPorts (3, 1);
+    pedal.setInputOpens (0, false);
+    start (ownIdOnly);
+
+    const Bytes toggle { 0xf0, 0x00, 0x20, 0x1f, 0x00, 0x67, 0x16, 0xf7 };
+    std::atomic<bool> stop { false };
+    std::atomic<int> sent { 0 };
+
+    auto sender = [&] {
+        auto copy = toggle;
+        while (! stop.load())
+        {
+            link->Tx (copy.data(), copy.size());
+            ++sent;
+        }
+    };
+
+    std::thread a (sender), b (sender);
+    ASSERT_TRUE (eventually ([&] { return eventsOf (Event::openOutput).size() >= 30; }, 5000));
+    stop = true;
+    a.join();
+    b.join();
+
+    const auto got = pedal.received();
+    EXPECT_GT (got.size(), 0u);
+    EXPECT_LE (got.size(), (std::size_t) sent.load());
+
+    for (const auto& r : got)
+    {
+        EXPECT_EQ (r.bytes, toggle);
+        EXPECT_TRUE (r.output >= 0 && r.output < 3);
+    }
+
+    EXPECT_LE (pedal.openOutputCount(), 1);
 }
