@@ -9,8 +9,18 @@ target_link_libraries(fluxwright_juce
         juce::juce_gui_basics
         juce::juce_audio_devices
     PUBLIC
-        juce::juce_recommended_config_flags
-        juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+        juce::juce_recommended_config_flags)
+
+# Debian's JUCE decodes images with the system's libjpeg, libpng and zlib.
+# On Linux its package names them; for Windows, scripts/build-windows builds
+# static libjpeg and libpng (zlib comes with MinGW) and names their prefix.
+if(WIN32)
+    find_package(JPEG REQUIRED)
+    find_package(PNG REQUIRED)
+    target_link_libraries(fluxwright_juce PUBLIC PNG::PNG JPEG::JPEG)
+else()
+    target_link_libraries(fluxwright_juce PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+endif()
 
 target_compile_definitions(fluxwright_juce
     PUBLIC
