@@ -28,10 +28,11 @@ skip() {
 guest=("$HERE/guest/run-in-guest.sh" -C "$build/e2e-guest")
 simulator=$build/tests/e2e/pedal_simulator
 probe=$build/tests/e2e/pedal_probe
+facts=$build/tests/e2e/retrovane_build_facts
 program=$build/Source/Application/RetrovaneVoxcard
 results=$build/e2e-results
 
-for tool in "$simulator" "$probe"; do
+for tool in "$simulator" "$probe" "$facts"; do
     [ -x "$tool" ] || { echo "e2e: FAILED: $tool is not built"; exit 1; }
 done
 
@@ -60,7 +61,7 @@ run_scenario() {
     shift
     echo "e2e: --- $name"
     start=$(date +%s.%N)
-    "${guest[@]}" -t 300 -w "$results" -- "$@"
+    "${guest[@]}" -t 600 -w "$results" -- "$@"
     rc=$?
     awk -v s="$start" -v e="$(date +%s.%N)" -v n="$name" -v r="$rc" \
         'BEGIN { printf "e2e: %s: %s in %.1f s\n", n, r == 0 ? "passed" : "FAILED (exit " r ")", e - s }'
@@ -71,7 +72,7 @@ run_scenario "pedal simulator" sh "$HERE/scenarios/pedal-simulator.sh" "$simulat
 
 if [ -x "$program" ]; then
     run_scenario "RetrovaneVoxcard against the pedal" \
-        sh "$HERE/scenarios/program.sh" "$program" "$simulator" "$results"
+        sh "$HERE/scenarios/program.sh" "$program" "$simulator" "$facts" "$results"
 else
     echo "e2e: --- RetrovaneVoxcard against the pedal: SKIPPED, program not built ($program)"
 fi

@@ -36,19 +36,22 @@ namespace
         std::string logPath;
         double idleSeconds = 10.0;
         int holdMs = 0;
+        std::string behind;
     };
 
     void usage()
     {
         std::fprintf (stderr,
             "usage: pedal_simulator --ids ID[,ID...] --firmware N --log FILE [--idle SECONDS]\n"
-            "                       [--name CLIENT] [--hold-ms MS]\n"
+            "                       [--name CLIENT] [--hold-ms MS] [--behind CLIENT:PORT]\n"
             "  --ids       model ids (decimal) whose version requests are answered\n"
             "  --firmware  firmware number carried by each version reply (may be negative)\n"
             "  --log       file that receives every whole message, one hex line each\n"
             "  --idle      end after this many seconds without input (default 10)\n"
             "  --name      client name (default \"Korvane Pedal\"); ports are \"<name> In\" and \"<name> Out\"\n"
-            "  --hold-ms   read nothing for this long after start (provokes an input overflow)\n");
+            "  --hold-ms   read nothing for this long after start (provokes an input overflow)\n"
+            "  --behind    receive only what is sent to that port (e.g. \"Midi Through:0\"): the\n"
+            "              pedal subscribes its input to it and offers the input to nobody else\n");
     }
 
     bool parseIds (const char* text, std::vector<std::uint8_t>& ids)
@@ -86,6 +89,7 @@ namespace
             else if (a == "--idle")     o.idleSeconds = std::strtod (v, nullptr);
             else if (a == "--name")     o.name = v;
             else if (a == "--hold-ms")  o.holdMs = std::atoi (v);
+            else if (a == "--behind")   o.behind = v;
             else                        return false;
         }
         return ! o.ids.empty() && o.firmwareGiven && ! o.logPath.empty() && o.idleSeconds > 0;
@@ -120,12 +124,29 @@ int main (int argc, char** argv)
 
     SeqClient seq;
     int err = seq.open (opt.name);
-    const int inPort  = err < 0 ? err : seq.createPort (opt.name + " In", SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE);
+    // Behind another port, the input takes no subscriptions but its own, so
+    // that port is the only way in.
+    const unsigned int inCaps = opt.behind.empty() ? SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE
+                                                   : SND_SEQ_PORT_CAP_WRITE;
+    const int inPort  = err < 0 ? err : seq.createPort (opt.name + " In", inCaps);
     const int outPort = inPort < 0 ? inPort : seq.createPort (opt.name + " Out", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ);
     if (outPort < 0)
     {
         std::fprintf (stderr, "pedal: cannot set up the sequencer client: %s\n", snd_strerror (outPort));
         return 2;
+    }
+
+    if (! opt.behind.empty())
+    {
+        snd_seq_addr_t front {};
+        err = snd_seq_parse_address (seq.handle(), &front, opt.behind.c_str());
+        if (err >= 0)
+            err = snd_seq_connect_from (seq.handle(), inPort, front.client, front.port);
+        if (err < 0)
+        {
+            std::fprintf (stderr, "pedal: cannot receive from %s: %s\n", opt.behind.c_str(), snd_strerror (err));
+            return 2;
+        }
     }
 
     std::signal (SIGTERM, requestStop);
@@ -159,7 +180,12 @@ int main (int argc, char** argv)
         }
 
         if (m[PedalMessages::commandIndex] != PedalMessages::versionRequest)
+        {
+            std::printf ("pedal: received %zu bytes, command %s, at %lld\n", m.size(),
+                         toHexLine (&m[PedalMessages::commandIndex], 1).c_str(), nowEpochMs());
+            std::fflush (stdout);
             return;
+        }
 
         const auto id = m[PedalMessages::modelIdIndex];
         if (! serves (opt, id))

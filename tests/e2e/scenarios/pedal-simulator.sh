@@ -31,6 +31,7 @@ check "the pedal ended on its own after the idle time" has "$out/round-trip.out"
 check "the pedal recorded exactly what was sent, whole" cmp -s "$out/round-trip.log" "$out/round-trip.sent"
 check "... with the lengths 8 8 8 8 456 548" is_eq "$(line_lengths "$out/round-trip.log" | tr '\n' ' ')" "8 8 8 8 456 548 "
 check "... and the A/B toggle as F0 00 20 1F 00 67 16 F7" has "$out/round-trip.log" "^F0 00 20 1F 00 67 16 F7$"
+check "... and announced each message other than a request with its time" has "$out/round-trip.out" "received 548 bytes, command 02, at "
 
 # 2. Firmware -1 travels as such.
 "$sim" --ids 103 --firmware -1 --idle 1 --log "$out/minus-one.log" > "$out/minus-one.out" 2>&1 &
@@ -72,5 +73,14 @@ kill -TERM "$pedal"
 wait_for_exit "$pedal" 1
 check "SIGTERM ends the pedal within a second with its verdict" is_eq "$exit_code" 0
 check "... and its ports are gone" sh -c '! aconnect -o | grep -q "Korvane Pedal"'
+
+# 6. Behind Midi Through: what is sent there arrives, and only that way.
+"$sim" --ids 103 --firmware 1 --idle 1 --behind "Midi Through:0" --log "$out/behind.log" > "$out/behind.out" 2>&1 &
+pedal=$!
+wait_for_line "$out/behind.out" "ready at" 10
+check "a pedal behind Midi Through offers its input to nobody" sh -c '! aconnect -o | grep -q "Korvane Pedal In"'
+"$probe" --pedal "Midi Through" ab:103 voxcard:103:456 > "$out/behind.probe" 2>&1
+wait_for_exit "$pedal" 10
+check "... and receives what is sent to Midi Through" is_eq "$exit_code/$(line_lengths "$out/behind.log" | tr '\n' ' ')" "0/8 456 "
 
 summary
