@@ -90,7 +90,10 @@ prepare_kernel() {
     fi
     [ -n "$pkg" ] || { say "no Debian kernel package known to apt"; return 1; }
     say "downloading $pkg (unpacked into the cache, not installed)"
-    (cd "$work" && apt-get download -q "$pkg" >/dev/null 2>&1) || { say "cannot download $pkg"; return 1; }
+    # A stale package list may name a version the archive no longer has.
+    (cd "$work" && apt-get download -q "$pkg" >/dev/null 2>&1) ||
+        { apt-get update -qq >/dev/null 2>&1 && (cd "$work" && apt-get download -q "$pkg" >/dev/null 2>&1); } ||
+        { say "cannot download $pkg"; return 1; }
     dpkg-deb -x "$work"/linux-image-*.deb "$work/pkg" || return 1
     kver=$(ls "$work/pkg/lib/modules")
     image=$(ls "$work"/pkg/boot/vmlinuz-*)

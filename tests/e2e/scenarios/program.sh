@@ -130,11 +130,17 @@ start_program() {
     program_started=$(now_ms)
 }
 
-# The sections of "aconnect -l" for the program's sequencer clients, found by
-# its process id. The framework may close its client while no port is open
-# and open a new one later, so the client number is never kept.
+# The sections of "aconnect -l" for the program's sequencer clients. The
+# framework may close its client while no port is open and open a new one
+# later, so the client number is never kept.
+# The sequencer records the thread that opened a client, so the program's
+# clients are those whose pid is one of its threads.
 program_ports() {
-    aconnect -l 2>/dev/null | awk -v pid="pid=$program_pid]" '/^client / { inside = index($0, pid) > 0 } inside'
+    _threads=" $(ls "/proc/$program_pid/task" 2>/dev/null | tr '\n' ' ') "
+    aconnect -l 2>/dev/null | awk -v threads="$_threads" '
+        /^client / { inside = 0
+                     if (match($0, /pid=[0-9]+\]/)) inside = index(threads, " " substr($0, RSTART + 4, RLENGTH - 5) " ") > 0 }
+        inside'
 }
 
 wait_program_client() {
@@ -151,7 +157,7 @@ wait_program_client() {
 # afterwards. Reading the kernel's list is quick enough to see each port the
 # program probes; the program's clients are told apart by their name.
 start_port_sampler() {
-    program_client_name=$(aconnect -l 2>/dev/null | sed -n "s/^client [0-9]*: '\(.*\)' \[.*pid=$program_pid\].*/\1/p" | head -n 1)
+    program_client_name=$(program_ports | sed -n "s/^client [0-9]*: '\(.*\)' \[.*/\1/p" | head -n 1)
     (
         while kill -0 "$program_pid" 2>/dev/null; do
             echo "T $(now_ms)"
