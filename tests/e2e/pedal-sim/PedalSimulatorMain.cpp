@@ -237,7 +237,17 @@ int main (int argc, char** argv)
     }
 
     if (stopRequested)
+    {
+        // What arrived before the stop is still judged and recorded.
         endReason = "signal";
+        for (int n = seq.readEvents (collector, 0); n != 0; n = seq.readEvents (collector, 0))
+        {
+            if (n == -ENOSPC)
+                fail ("input overflow: the sequencer dropped events meant for the pedal");
+            else if (n < 0)
+                break;
+        }
+    }
 
     collector.finish();
     std::fclose (log);
