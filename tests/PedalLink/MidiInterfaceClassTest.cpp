@@ -92,7 +92,7 @@ TEST_F (LinkTest, ProbesEachOutputWithEveryInputThatOpensInOrderAndPausesAfterEa
     pedal.setPorts (2, 3);
     pedal.setInputOpens (1, false);
     unsigned char ids[] { 103, 111, 0 };
-    start (ids);
+    ASSERT_NO_FATAL_FAILURE (start (ids));
 
     struct Probe { int output; int input; std::uint8_t id; };
     const std::vector<Probe> cycle {
@@ -127,7 +127,7 @@ TEST_F (LinkTest, PassRunsOnPastThePedalsInputAndLeavesTheLastInputOpen)
     // The pedal is on input 0 of two: the pass goes on to input 1, which is
     // the one left open, so a message from the device there disconnects.
     placePedal (1, 2, 0, 0, 103, 2000);
-    start();
+    ASSERT_NO_FATAL_FAILURE (start());
 
     ASSERT_TRUE (eventually ([&] { return changes.count.load() == 1 && pedal.openInputs() == std::vector<int> { 1 }; }));
     EXPECT_TRUE (link->IsConnected());
@@ -395,7 +395,7 @@ TEST_F (LinkTest, SearchThatStoppedPastAShrunkenOutputListOpensNothingThenOutput
         if (index == 2 && ! shrunk.exchange (true))
             pedal.setPorts (2, 1);
     });
-    start (ownIdOnly);
+    ASSERT_NO_FATAL_FAILURE (start (ownIdOnly));
 
     ASSERT_TRUE (eventually ([&] { return eventsOf (Event::openOutput).size() >= 5; }));
     const auto opens = eventsOf (Event::openOutput);
@@ -493,20 +493,18 @@ TEST_F (LinkTest, KnownIdListIsCutAtTwentyAndAnEmptyListStillPauses)
         EXPECT_GE (msBetween (inputOpens[0].time, inputOpens[1].time), 95);
         EXPECT_GE (msBetween (inputOpens[1].time, inputOpens[2].time), 95);
 
+        // The sets before the first two pauses are complete by the third
+        // open: each lists the ids in order.
         const auto got = rowPedal.received();
-        ASSERT_GE (got.size(), row.perInput);
-        for (std::size_t i = 0; i < row.perInput; ++i)
-            EXPECT_EQ (got[i].bytes, request ((std::uint8_t) (i + 1))) << i;
+        ASSERT_GE (got.size(), 2 * row.perInput);
+        for (std::size_t i = 0; i < 2 * row.perInput; ++i)
+            EXPECT_EQ (got[i].bytes, request ((std::uint8_t) (i % row.perInput + 1))) << i;
 
         if (row.perInput == 0)
         {
             EXPECT_TRUE (got.empty());
             EXPECT_FALSE (rowLink->IsConnected());
             EXPECT_EQ (rowChanges.count.load(), 0);
-        }
-        else
-        {
-            EXPECT_EQ (got.size() % row.perInput, 0u);
         }
 
         rowLink.reset();
@@ -531,7 +529,7 @@ TEST_F (LinkTest, RefusedStartsAndSendsWithoutAnOutput)
         EXPECT_FALSE (refused.isThreadRunning());
     }
 
-    start();
+    ASSERT_NO_FATAL_FAILURE (start());
     EXPECT_FALSE (link->findDeviceThread (delayIds));
     ASSERT_TRUE (eventually ([&] { return link->IsConnected(); }));
 
@@ -544,7 +542,7 @@ TEST_F (LinkTest, RefusedStartsAndSendsWithoutAnOutput)
 TEST_F (LinkTest, TxSendsTheGivenBytesWholeThroughTheOpenOutput)
 {
     placePedal (1, 1, 0, 0);
-    start (ownIdOnly);
+    ASSERT_NO_FATAL_FAILURE (start (ownIdOnly));
     ASSERT_TRUE (eventually ([&] { return link->IsConnected(); }));
 
     const Bytes toggle { 0xf0, 0x00, 0x20, 0x1f, 0x00, 0x67, 0x16, 0xf7 };
@@ -612,7 +610,7 @@ TEST_F (LinkTest, TxFromOtherThreadsWhileTheSearchKeepsReplacingTheOutput)
     // briefly.
     pedal.setPorts (3, 1);
     pedal.setInputOpens (0, false);
-    start (ownIdOnly);
+    ASSERT_NO_FATAL_FAILURE (start (ownIdOnly));
 
     const Bytes toggle { 0xf0, 0x00, 0x20, 0x1f, 0x00, 0x67, 0x16, 0xf7 };
     std::atomic<bool> stop { false };

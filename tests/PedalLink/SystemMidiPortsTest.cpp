@@ -32,19 +32,26 @@ TEST (SystemMidiPorts, EnumeratingPrintsNothingAndPositionsPastTheListsOpenNothi
     EXPECT_EQ (printed, "");
 }
 
-TEST (SystemMidiPorts, LinkWithoutAPortLayerUsesThemAndStaysQuietWithoutAPedal)
+TEST (SystemMidiPorts, LinkWithoutAPortLayerUsesThemAndStaysQuietWithoutPorts)
 {
     testing::internal::CaptureStderr();
 
     {
+        auto ports = createSystemMidiPorts();
+        const bool noPorts = ports->refreshOutputs().isEmpty() || ports->refreshInputs().isEmpty();
+
         MidiInterfaceClass link (true, true);
         unsigned char ids[] { 103, 111, 113, 0 };
         ASSERT_TRUE (link.findDeviceThread (ids));
         pumpFor (200);
 
-        // No pedal answers on this machine's ports, whatever they are.
-        EXPECT_FALSE (link.IsConnected());
-        EXPECT_EQ (link.getDeviceSwSvnNo(), -1);
+        // Without a port pair there is nothing to find; where ports exist,
+        // a pedal might really be there.
+        if (noPorts)
+        {
+            EXPECT_FALSE (link.IsConnected());
+            EXPECT_EQ (link.getDeviceSwSvnNo(), -1);
+        }
     }
 
     EXPECT_EQ (testing::internal::GetCapturedStderr(), "");

@@ -195,7 +195,7 @@ namespace
             Counter changes;
             protocol.addChangeListener (&changes);
 
-            std::vector<double> times;
+            std::vector<double> toDone, toEnd;
             const auto txBefore = pedal.receivedCount();
             const int runs = 50;
 
@@ -204,12 +204,15 @@ namespace
                 const auto start = Clock::now();
                 protocol.Upload();
                 pumpUntil ([&] { return ! protocol.isThreadRunning(); }, 3000);
-                times.push_back (msSince (start));
+                toEnd.push_back (msSince (start));
+                toDone.push_back (std::chrono::duration<double, std::milli> (changes.last - start).count());
             }
 
-            const auto s = statsOf (times);
-            std::printf ("  %-10s %3u bytes: median %.3f ms, max %.3f ms; per upload %.1f Tx calls, %.1f change messages\n",
-                         image.name, (unsigned) preset.getSize(), s.median, s.max,
+            const auto done = statsOf (toDone);
+            const auto end = statsOf (toEnd);
+            std::printf ("  %-10s %3u bytes: to the 1.00 announcement median %.3f ms (max %.3f), to the thread's end median %.3f ms (max %.3f);"
+                         " per upload %.1f Tx calls, %.1f change messages\n",
+                         image.name, (unsigned) preset.getSize(), done.median, done.max, end.median, end.max,
                          (double) (pedal.receivedCount() - txBefore) / runs, (double) changes.count.load() / runs);
         }
     }
@@ -246,7 +249,7 @@ namespace
         }
 
         const auto s = statsOf (waits);
-        std::printf ("Close during an upload (time-out 5000 ms), 20 runs: median %.3f ms, max %.3f ms\n", s.median, s.max);
+        std::printf ("Close during an upload (time-out 5000 ms; the wait polls every 2 ms), 20 runs: median %.3f ms, max %.3f ms\n", s.median, s.max);
     }
 }
 
