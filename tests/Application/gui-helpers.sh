@@ -89,12 +89,13 @@ wait_exit() {
 # instance per machine (a lock file under /var/tmp named after the
 # application), and a second start ends at once with code 0: if another
 # Fluxwright program is running on this machine, the start is tried again
-# for up to 60 s.
+# for up to 60 s. With LAUNCH_STDERR set, the program's error output goes to
+# that file.
 launch() {
     local title=$1; shift
     local tries=0 start
     while (( tries < 120 )); do
-        "$@" &
+        "$@" 2>"${LAUNCH_STDERR:-/dev/stderr}" &
         PID=$!
         LAUNCHED+=("$PID")
         start=$(now_ms)

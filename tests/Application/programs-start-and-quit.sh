@@ -42,7 +42,7 @@ for program in "$@"; do
     [ -n "$title" ] || fail "no expectations for $name"
     echo "$name"
 
-    launch "$title" "$program"
+    LAUNCH_STDERR="$out/$name.stderr" launch "$title" "$program"
     geometry "$WIN"
     [ "$(xdotool getwindowname "$WIN")" = "$title" ] || fail "title is '$(xdotool getwindowname "$WIN")'"
     [ "$W"x"$H" = 500x230 ] || fail "window is ${W}x$H"
@@ -74,5 +74,9 @@ for program in "$@"; do
     fi
     [ "$RC" -eq 0 ] || fail "$name ended with $RC"
     note "ended ${EXIT_MS} ms after its close button"
+
+    # Nothing on the terminal: on a machine without a MIDI sequencer the
+    # port enumeration's complaints are silenced.
+    [ ! -s "$out/$name.stderr" ] || fail "$name printed: $(head -3 "$out/$name.stderr")"
 done
 echo PASS
