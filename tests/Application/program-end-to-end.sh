@@ -56,7 +56,9 @@ win=$WIN
 geometry "$win"
 [ "$(xdotool getwindowname "$win")" = "$title" ] || fail "title is '$(xdotool getwindowname "$win")'"
 [ "$W"x"$H" = 500x230 ] || fail "main window is ${W}x$H"
-note "window $W x $H at $X,$Y: $title"
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+[ "$X,$Y" = "$(( (screen_w - 500) / 2 )),$(( (screen_h - 230) / 2 ))" ] || fail "main window at $X,$Y is not centred on $screen_w x $screen_h"
+note "window $W x $H at $X,$Y (centred): $title"
 
 sleep 0.3
 shot "$out/before.png"
