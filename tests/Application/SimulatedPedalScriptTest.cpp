@@ -10,13 +10,15 @@ TEST (SimulatedPedalScript, ReadsItsArgumentsAndLeavesOthersAlone)
         const char* what;
         juce::StringArray arguments;
         int modelId; std::int32_t firmware; int appears, vanishes, sendDelay; const char* report;
+        const char* pluggedWhile = "";
     };
 
     const Case cases[] = {
         { "none",            {},                                                   -1,   0,    0,   -1,   0, "" },
         { "all",             { "--pedal-model=111", "--pedal-firmware=-1", "--pedal-appears-ms=1500",
-                               "--pedal-vanishes-ms=4000", "--pedal-send-delay-ms=600", "--pedal-report=/tmp/r.txt" },
-                                                                                   111, -1, 1500, 4000, 600, "/tmp/r.txt" },
+                               "--pedal-vanishes-ms=4000", "--pedal-send-delay-ms=600", "--pedal-report=/tmp/r.txt",
+                               "--pedal-plugged-while=/tmp/plugged" },
+                                                                                   111, -1, 1500, 4000, 600, "/tmp/r.txt", "/tmp/plugged" },
         { "others ignored",  { "-psn_0", "--pedal-modelx=5", "pedal-model=7", "--pedal-firmware=1275" },
                                                                                    -1, 1275,  0,   -1,   0, "" },
         { "not numbers",     { "--pedal-model=abc", "--pedal-firmware=", "--pedal-appears-ms=1.5",
@@ -34,6 +36,7 @@ TEST (SimulatedPedalScript, ReadsItsArgumentsAndLeavesOthersAlone)
         EXPECT_EQ (s.vanishesMs, c.vanishes);
         EXPECT_EQ (s.sendDelayMs, c.sendDelay);
         EXPECT_EQ (s.reportPath, juce::String (c.report));
+        EXPECT_EQ (s.pluggedWhilePath, juce::String (c.pluggedWhile));
     }
 }
 

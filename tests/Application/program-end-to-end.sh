@@ -49,9 +49,11 @@ wait_ready() {
     return 1
 }
 
-echo "1. The pedal appears after 3 s, answering as model 111"
+echo "1. The pedal is plugged in, answering as model 111"
 report="$out/pedal-111.txt"
-launch "$title" "$program" --pedal-model=111 --pedal-appears-ms=3000 --pedal-report="$report"
+plugged="$out/pedal-plugged"
+rm -f "$plugged"
+launch "$title" "$program" --pedal-model=111 --pedal-plugged-while="$plugged" --pedal-report="$report"
 win=$WIN
 geometry "$win"
 [ "$(xdotool getwindowname "$win")" = "$title" ] || fail "title is '$(xdotool getwindowname "$win")'"
@@ -62,15 +64,15 @@ note "window $W x $H at $X,$Y (centred): $title"
 
 sleep 0.3
 shot "$out/before.png"
-# Taken before the pedal appeared if the link had not asked it anything yet.
-[ ! -s "$report" ] || fail "the pedal appeared before the first screenshot (slow start?)"
+[ ! -s "$report" ] || fail "the pedal received something before it was plugged in"
 [ "$(upload_red "$out/before.png")" -eq 0 ] || fail "Upload button ready before the pedal appeared"
 crop "$out/before.png" "$out/main-not-connected.png" 500 230 "$X" "$Y"; keep_shot "$out/main-not-connected.png"
 
-wait_line "$report" "F0 00 20 1F 00 6F 03 F7" 5000 || fail "the link never asked the pedal as 111"
+touch "$plugged"
 appeared=$(now_ms)
 wait_ready 5000 || fail "Upload button never became ready"
-note "Upload ready between $(( NOT_READY_AT - appeared )) and $(( READY_AT - appeared )) ms after the pedal's first version request (screenshots)"
+note "Upload ready between $(( NOT_READY_AT - appeared )) and $(( READY_AT - appeared )) ms after the pedal was plugged in (screenshots)"
+[ "$(count_lines "$report" "F0 00 20 1F 00 6F 03 F7")" -ge 1 ] || fail "the link never asked the pedal as 111"
 crop "$out/poll.png" "$out/main-ready.png" 500 230 "$X" "$Y"; keep_shot "$out/main-ready.png"
 
 click_panel 75 112

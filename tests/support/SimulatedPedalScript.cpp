@@ -43,6 +43,7 @@ SimulatedPedalScript SimulatedPedalScript::fromArguments (const juce::StringArra
         else if (valueOf (argument, "pedal-vanishes-ms", value))   setNumber (value, script.vanishesMs);
         else if (valueOf (argument, "pedal-send-delay-ms", value)) setNumber (value, script.sendDelayMs);
         else if (valueOf (argument, "pedal-report", value))        script.reportPath = value;
+        else if (valueOf (argument, "pedal-plugged-while", value)) script.pluggedWhilePath = value;
     }
 
     return script;

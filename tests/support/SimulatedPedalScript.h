@@ -12,6 +12,10 @@
 //   --pedal-appears-ms=T      its ports appear T ms after the device link is
 //                             built (default 0: there from the start)
 //   --pedal-vanishes-ms=T     its ports vanish T ms after that (default: never)
+//   --pedal-plugged-while=PATH  its ports are there only while the file PATH
+//                             exists (as well as between the two times above),
+//                             so a test plugs the pedal in with touch and
+//                             pulls it with rm
 //   --pedal-send-delay-ms=T   each send of a message longer than a version
 //                             request takes T ms (default 0)
 //   --pedal-report=PATH       every message the pedal receives is appended to
@@ -27,10 +31,12 @@ struct SimulatedPedalScript
     int vanishesMs = -1;               // -1: never
     int sendDelayMs = 0;
     juce::String reportPath;
+    juce::String pluggedWhilePath;
 
     static SimulatedPedalScript fromArguments (const juce::StringArray& arguments);
 
-    // Whether the pedal's ports are there this long after the link was built.
+    // Whether the pedal's ports are there this long after the link was built
+    // (the file that --pedal-plugged-while names is checked apart).
     bool present (std::int64_t elapsedMs) const noexcept;
 };
 

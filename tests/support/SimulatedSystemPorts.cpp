@@ -107,7 +107,9 @@ namespace
         void applySchedule()
         {
             const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds> (std::chrono::steady_clock::now() - start).count();
-            const int ports = script.present (elapsed) ? 1 : 0;
+            const bool plugged = script.pluggedWhilePath.isEmpty()
+                                  || juce::File (script.pluggedWhilePath).exists();
+            const int ports = script.present (elapsed) && plugged ? 1 : 0;
             pedal.setPorts (ports, ports);
         }
 
