@@ -19,6 +19,14 @@ ProductPicture productPictureFor (int id) noexcept
     }
 }
 
+juce::Image loadProductPicture (const ProductPicture& picture)
+{
+    if (picture.data == nullptr || picture.size <= 0)
+        return {};
+
+    return juce::ImageFileFormat::loadFrom (picture.data, (size_t) picture.size);
+}
+
 FirmwareMinimum firmwareMinimumFor (int id) noexcept
 {
     switch (id)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_graphics/juce_graphics.h>
+
 // The two tables the main panel keys by the build's SysEx model id.
 
 // The product picture of a model family, chosen by SysEx model id: every
@@ -11,6 +13,10 @@ struct ProductPicture
 };
 
 ProductPicture productPictureFor (int sysexModelId) noexcept;
+
+// Decodes a product picture; a null image when there is none or it does not
+// decode.
+juce::Image loadProductPicture (const ProductPicture& picture);
 
 // The lowest firmware number a model's pedal needs, or none for models
 // without a minimum.

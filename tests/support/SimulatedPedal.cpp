@@ -115,6 +115,12 @@ void SimulatedPedal::setAnswerDelay (int milliseconds)
     answerDelayMs = milliseconds;
 }
 
+void SimulatedPedal::setSendDelay (int milliseconds)
+{
+    std::lock_guard<std::mutex> l (lock);
+    sendDelayMs = milliseconds;
+}
+
 void SimulatedPedal::setInputOpens (int index, bool opens)
 {
     std::lock_guard<std::mutex> l (lock);
@@ -287,6 +293,18 @@ void SimulatedPedal::receive (int output, const juce::MidiMessage& message)
 {
     const auto* raw = message.getRawData();
     std::vector<std::uint8_t> bytes (raw, raw + message.getRawDataSize());
+
+    int delayMs = 0;
+    {
+        std::lock_guard<std::mutex> l (lock);
+        if ((int) bytes.size() > PedalMessages::shortMessageLength)
+            delayMs = sendDelayMs;
+    }
+
+    // The sending thread waits without the pedal's lock, as it would in a
+    // slow driver.
+    if (delayMs > 0)
+        std::this_thread::sleep_for (std::chrono::milliseconds (delayMs));
 
     std::lock_guard<std::mutex> l (lock);
 

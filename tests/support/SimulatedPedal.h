@@ -68,6 +68,11 @@ public:
     // How long the pedal takes to answer or echo; 0 by default. A real pedal
     // answers after the last request of a set has gone out.
     void setAnswerDelay (int milliseconds);
+
+    // How long each send of a message longer than a version request takes
+    // before it has been received and the send returns; 0 by default. Lets
+    // a test act while an upload is in the middle of a send.
+    void setSendDelay (int milliseconds);
     void setInputOpens (int index, bool opens);
     void setOutputOpens (int index, bool opens);
 
@@ -127,6 +132,7 @@ private:
     bool servedIdsSet = false;
     Answer answer = Answer::versionReply;
     int answerDelayMs = 0;
+    int sendDelayMs = 0;
     std::set<int> refusingOutputs, refusingInputs;
     std::function<void (int)> outputOpenHook;
 
