@@ -40,3 +40,7 @@ endif()
 # FindZLIB picks libz.a rather than the import library of zlib1.dll.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(ZLIB_USE_STATIC_LIBS ON)
+
+# A release program goes without its symbol table, which would almost double
+# its size; the unoptimised builds keep theirs for debugging.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
