@@ -88,13 +88,6 @@ ContentComp::~ContentComp()
     delete protocol;
     protocol = nullptr;
 
-    // Nothing may keep using the look as the default once it is gone. Giving
-    // it up restyles every window on the desktop, and the main window, half
-    // destroyed around this panel, lays the panel out once more on the way
-    // (resized()); so this happens while the children and the help windows
-    // that resized() touches still exist.
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-
     deleteAllChildren();
     deviceLink = nullptr;
     uploadButton = abButton = helpButton = nullptr;
