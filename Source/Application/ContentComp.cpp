@@ -78,6 +78,13 @@ ContentComp::ContentComp (MainWindow*, juce::String)
 
 ContentComp::~ContentComp()
 {
+    // Nothing may keep using the look as the default once it is gone. It
+    // stops being the default first, while everything is still whole: the
+    // change restyles every window on the desktop, and the main window, which
+    // is deleting this panel, lays its content out again and so calls
+    // resized() here.
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+
     // The protocol's thread sends through the device link and reads the
     // product definition, so it goes first.
     delete protocol;
@@ -85,14 +92,17 @@ ContentComp::~ContentComp()
 
     deleteAllChildren();
     deviceLink = nullptr;
+    uploadButton = abButton = helpButton = nullptr;
+    progressBar = nullptr;
+    label = nullptr;
 
     delete preset;
+    preset = nullptr;
     delete helpWindow;
+    helpWindow = nullptr;
     delete updateWindow;
+    updateWindow = nullptr;
     picture = {};
-
-    // Nothing may keep using the look as the default once it is gone.
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 void ContentComp::paint (juce::Graphics& g)
@@ -104,6 +114,10 @@ void ContentComp::paint (juce::Graphics& g)
 
 void ContentComp::resized()
 {
+    // Nothing to lay out once the destructor has deleted the children.
+    if (label == nullptr)
+        return;
+
     const int w = getWidth();
 
     label->setBounds (10, 5, w - 20, 50);
