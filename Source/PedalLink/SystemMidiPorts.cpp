@@ -1,5 +1,7 @@
 #include "MidiPortLayer.h"
 
+#include <functional>
+
 #if JUCE_LINUX
  #include <alsa/asoundlib.h>
  #include <cerrno>
@@ -63,17 +65,89 @@ namespace
         std::unique_ptr<juce::MidiOutput> port;
     };
 
+    // Stands between JUCE and the link's callback, so that a port can stay
+    // started after the link has let go of it: once cut off, nothing more
+    // reaches the link through it, and a delivery in progress has ended.
+    class CallbackGate final : public juce::MidiInputCallback
+    {
+    public:
+        explicit CallbackGate (juce::MidiInputCallback* c) : target (c) {}
+
+        void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override
+        {
+            const juce::ScopedLock sl (lock);
+
+            if (target != nullptr)
+                target->handleIncomingMidiMessage (source, message);
+        }
+
+        void cutOff()
+        {
+            const juce::ScopedLock sl (lock);
+            target = nullptr;
+        }
+
+    private:
+        juce::CriticalSection lock;
+        juce::MidiInputCallback* target;
+    };
+
+    // An input JUCE has opened, with the gate its messages pass through. The
+    // port always goes before its gate, so JUCE never delivers to a gate that
+    // is gone.
+    struct OpenInput
+    {
+        std::unique_ptr<CallbackGate> gate;
+        std::unique_ptr<juce::MidiInput> port;
+
+        void release()
+        {
+            port.reset();
+            gate.reset();
+        }
+    };
+
+    // JUCE's ALSA backend reads every input of the program on one shared
+    // thread, which it asks to exit when the last started input stops and
+    // starts again when an input starts. A start that comes while the thread
+    // is still on its way out does not start it again, so the thread ends
+    // and the newly opened input hears nothing; what arrives meanwhile is
+    // delivered late, once a later input starts the thread anew, and it may
+    // then reach the link while another output is open. The link closes one
+    // input and opens the next many times a second, which is exactly that
+    // pattern. So an input the link closes is cut off from the link but kept
+    // started ("retired") until the next input has started, and the shared
+    // thread never sees the count of started inputs fall to zero between
+    // two probes.
     class SystemInput final : public MidiPortLayer::Input
     {
     public:
-        explicit SystemInput (std::unique_ptr<juce::MidiInput> p) : port (std::move (p)) {}
+        SystemInput (OpenInput o, std::function<void (OpenInput)> r)
+            : open (std::move (o)), retire (std::move (r)) {}
 
-        void start() override  { port->start(); }
-        void stop() override   { port->stop(); }
+        ~SystemInput() override
+        {
+            open.gate->cutOff();
+            retire (std::move (open));
+        }
+
+        void start() override;
+        void stop() override   { open.port->stop(); }
+
+        std::function<void()> onStarted;
 
     private:
-        std::unique_ptr<juce::MidiInput> port;
+        OpenInput open;
+        std::function<void (OpenInput)> retire;
     };
+
+    void SystemInput::start()
+    {
+        open.port->start();
+
+        if (onStarted)
+            onStarted();
+    }
 
     class SystemMidiPorts final : public MidiPortLayer
     {
@@ -84,6 +158,8 @@ namespace
             snd_lib_error_set_handler (alsaErrorHandler);
            #endif
         }
+
+        ~SystemMidiPorts() override  { retired.release(); }
 
         juce::StringArray refreshOutputs() override
         {
@@ -115,15 +191,30 @@ namespace
             if (! juce::isPositiveAndBelow (index, inputs.size()))
                 return {};
 
-            auto port = juce::MidiInput::openDevice (inputs.getReference (index).identifier, callback);
+            OpenInput opened;
+            opened.gate = std::make_unique<CallbackGate> (callback);
+            opened.port = juce::MidiInput::openDevice (inputs.getReference (index).identifier, opened.gate.get());
 
-            if (port == nullptr)
+            if (opened.port == nullptr)
                 return {};
 
-            return std::make_unique<SystemInput> (std::move (port));
+            auto input = std::make_unique<SystemInput> (std::move (opened),
+                                                        [this] (OpenInput closed)
+                                                        {
+                                                            retired.release();
+                                                            retired = std::move (closed);
+                                                        });
+            input->onStarted = [this] { retired.release(); };
+            return input;
         }
 
     private:
+        // The input the link closed last, still started; it goes once the
+        // next input has started, or with the ports themselves. The link
+        // opens and closes inputs on one thread at a time, and the ports
+        // outlive every input they opened.
+        OpenInput retired;
+
         juce::Array<juce::MidiDeviceInfo> outputs;
         juce::Array<juce::MidiDeviceInfo> inputs;
     };
