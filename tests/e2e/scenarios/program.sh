@@ -95,6 +95,22 @@ find_window() {
 
 click_window() {
     xdotool mousemove --sync $((window_x + $1)) $((window_y + $2)) click 1
+    nudge_pointer
+}
+
+# JUCE reads X events when the X connection becomes readable. A call that
+# makes a round trip to the server (its tooltip timer asks where the pointer
+# is) can pull events that have just arrived into Xlib's queue first; they
+# then wait there, unseen, until the next event comes in. A person's mouse
+# always brings one; a script's click may be the last event for a while, so
+# the pointer is moved by one pixel and back a few times after each click.
+nudge_pointer() {
+    (
+        for _ in 1 2 3 4 5; do
+            sleep 0.3
+            xdotool mousemove_relative 1 0 mousemove_relative -- -1 0 2>/dev/null
+        done
+    ) &
 }
 
 click_panel() {
@@ -314,6 +330,7 @@ upload_scenario() {
     check "the A / B before it arrived" is_eq "$(count_of "$out/pedal-2.log" "$ab_message")" "$((ab_before + 1))"
     xdotool mousemove --sync $((window_x + PANEL_X + UPLOAD_X)) $((window_y + PANEL_Y + UPLOAD_Y)) click 1 \
             mousemove --sync $((window_x + CLOSE_WX)) $((window_y + CLOSE_WY)) click 1
+    nudge_pointer
     closed=$(now_ms)
     need "closing the window during an upload ends the program" wait_for_exit "$program_pid" 10 || return
     ended=$(now_ms)
