@@ -88,6 +88,16 @@ namespace
         CheckedLink (std::unique_ptr<MidiPortLayer> ports, Tally& t)
             : MidiInterfaceClass (true, true, std::move (ports)), tally (t) {}
 
+        // A derived link stops the Interface Thread itself: the thread makes
+        // virtual calls (Tx) that must not run while this object is being
+        // taken apart. The thread closes the ports as it ends, so no
+        // message reaches the override below afterwards either.
+        ~CheckedLink() override
+        {
+            while (isThreadRunning())
+                stopThread (2000);
+        }
+
         void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override
         {
             MidiInterfaceClass::handleIncomingMidiMessage (source, message);
