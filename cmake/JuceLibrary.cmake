@@ -36,7 +36,7 @@ target_compile_definitions(fluxwright_juce
 
 # JUCE unloads libX11 at exit, which LeakSanitizer then reports as leaks of
 # its own; linking X11 in keeps the library loaded.
-if(FLUXWRIGHT_SANITIZER STREQUAL "address")
+if(FLUXWRIGHT_SANITIZER MATCHES "^(address|fuzzer)$")
     find_package(X11 REQUIRED)
     target_link_libraries(fluxwright_juce PUBLIC X11::X11 X11::Xext X11::Xcursor X11::Xinerama X11::Xrandr)
 endif()

@@ -6,6 +6,15 @@ if(FLUXWRIGHT_SANITIZER STREQUAL "address")
 elseif(FLUXWRIGHT_SANITIZER STREQUAL "thread")
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
+elseif(FLUXWRIGHT_SANITIZER STREQUAL "fuzzer")
+    # For the libFuzzer targets (clang only): everything gets the fuzzer's
+    # coverage hooks and ASan+UBSan; libFuzzer's own main is linked into the
+    # fuzz targets alone, so the libraries stay ordinary libraries.
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "FLUXWRIGHT_SANITIZER=fuzzer needs clang (CC=clang CXX=clang++)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
 elseif(NOT FLUXWRIGHT_SANITIZER STREQUAL "")
-    message(FATAL_ERROR "FLUXWRIGHT_SANITIZER must be empty, address or thread")
+    message(FATAL_ERROR "FLUXWRIGHT_SANITIZER must be empty, address, thread or fuzzer")
 endif()
