@@ -83,6 +83,18 @@ window_geometry() {
     window_height=$(awk '/Height:/ {print $2}' <<<"$info")
 }
 
+# settled_geometry W H SECONDS: the program shows its window first and sizes
+# and centres it a moment later, so the size is read again until it is W x H
+# or the time is up; sets what window_geometry sets.
+settled_geometry() {
+    local deadline=$(( $(now_ms) + $3 * 1000 ))
+    window_geometry
+    while [ "${window_width}x${window_height}" != "$1x$2" ] && [ "$(now_ms)" -lt "$deadline" ]; do
+        sleep 0.1
+        window_geometry
+    done
+}
+
 # screenshot FILE: the window's pixels as they are on the screen.
 screenshot() {
     import -window "$window_id" "$1"

@@ -89,7 +89,17 @@ find_window() {
     return 1
 }
 
-window_is_500_by_230() { [ "${window_w}x${window_h}" = "500x230" ]; }
+# The program shows its window first and sizes and centres it a moment
+# later, so the size is read again until it settles or 10 s have passed.
+window_is_500_by_230() {
+    _deadline=$(( $(now_ms) + 10000 ))
+    while [ "${window_w}x${window_h}" != "500x230" ] && [ "$(now_ms)" -lt "$_deadline" ]; do
+        sleep 0.2
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        window_x=$X window_y=$Y window_w=$WIDTH window_h=$HEIGHT
+    done
+    [ "${window_w}x${window_h}" = "500x230" ]
+}
 
 # Painted: the window shows more than one colour.
 wait_for_paint() {

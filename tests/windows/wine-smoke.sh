@@ -19,7 +19,7 @@ start_xvfb
 
 start_program "$exe"
 wait_for_window "$title"
-window_geometry
+settled_geometry 500 230 5
 echo "window \"$title\" appeared after $(( $(now_ms) - program_started_ms )) ms at ${window_x},${window_y}, ${window_width}x${window_height}"
 [ "${window_width}x${window_height}" = "500x230" ] ||
     fail "the window measures ${window_width}x${window_height}, not 500x230"
