@@ -222,9 +222,11 @@ bool MidiInterfaceClass::searchTurn()
         // Only this thread replaces the output, so it may look without the lock.
         if (outputPort != nullptr)
         {
-            // The pass always runs to the last input: a reply during it does
-            // not end it.
-            for (int i = 0; i < numInputs; ++i)
+            // The pass runs to the last input: a reply during it does not end
+            // it. Only a stop request does, between two inputs, so that the
+            // thread ends within one port operation of the request however
+            // many ports there are to probe.
+            for (int i = 0; i < numInputs && ! threadShouldExit(); ++i)
             {
                 inputIndex = i;
                 openInputDevice (i);
@@ -239,7 +241,9 @@ bool MidiInterfaceClass::searchTurn()
                     answeredSinceProbe = false;
                 }
 
-                sleep (answerPauseMs);
+                // The thread's own wait event, not a sleep: a stop request
+                // ends the pause at once.
+                wait (answerPauseMs);
                 paused = true;
             }
         }
