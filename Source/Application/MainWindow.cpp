@@ -19,7 +19,16 @@ MainWindow::MainWindow (juce::String commandLine)
     setVisible (true);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The panel goes while this is still a whole window. Deleting it changes
+    // the default look, which restyles every window on the desktop; left to
+    // the base class, that would happen after the title-bar buttons are gone,
+    // and the window, asking for other style flags, would get a new native
+    // window while the program quits.
+    clearContentComponent();
+    contentComp = nullptr;
+}
 
 void MainWindow::closeButtonPressed()
 {

@@ -49,3 +49,42 @@ TEST (MainWindow, DeletedAfterItsSecondaryWindowsWereShown)
         EXPECT_EQ (dynamic_cast<TemplateLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
     }
 }
+
+// The window deletes its panel while it is still a whole window. Deleting
+// the panel makes the default look change, and every window on the desktop
+// restyles itself: a window whose title-bar buttons were already gone would
+// ask for other style flags, and JUCE would throw its native window away and
+// map a new one while the program quits. A window's hierarchy changes while
+// it is on the desktop only when its native window is replaced.
+TEST (MainWindow, DeletingItKeepsItsNativeWindow)
+{
+    struct PeerWatch : juce::ComponentListener
+    {
+        int replacedBeforeDeletion = 0;
+        bool deleting = false;
+
+        void componentParentHierarchyChanged (juce::Component&) override
+        {
+            if (! deleting)
+                ++replacedBeforeDeletion;
+        }
+
+        void componentBeingDeleted (juce::Component& window) override
+        {
+            deleting = true;
+            window.removeComponentListener (this);
+        }
+    };
+
+    simulatedSystemPedal().setPorts (0, 0);
+    auto window = std::make_unique<MainWindow> (juce::String());
+    window->centreWithSize (500, 230);
+    pumpFor (50);
+
+    PeerWatch watch;
+    window->addComponentListener (&watch);
+    window.reset();
+
+    EXPECT_TRUE (watch.deleting);
+    EXPECT_EQ (watch.replacedBeforeDeletion, 0);
+}
