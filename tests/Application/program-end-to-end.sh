@@ -11,6 +11,8 @@ rm -f "$out"/*.txt "$out"/*.png
 
 title="Retrovane Delay Voxcard: Kelstad KBexDelay"
 toggle="F0 00 20 1F 00 67 16 F7"
+# A Voxcard message: the protocol's header, any model id, command 02.
+voxcard_message='^F0 00 20 1F 00 [0-9A-F][0-9A-F] 02 '
 
 # The delay build's Voxcard as one report line, from the image's source.
 voxcard=$(sed -n '/code\[/,/};/p' "$voxcard_source" | grep -o '0x[0-9a-f][0-9a-f]' |
@@ -79,7 +81,9 @@ click_panel 75 112
 wait_line "$report" "$voxcard" 3000 || fail "the pedal did not receive the Voxcard"
 sleep 0.3
 [ "$(count_lines "$report" "$voxcard")" -eq 1 ] || fail "the Voxcard arrived $(count_lines "$report" "$voxcard") times"
-grep -c ' 02 ' "$report" | grep -qx 1 || true
+# ... and no other Voxcard message came with it, whole or broken.
+voxcards=$(grep -c "$voxcard_message" "$report")
+[ "$voxcards" -eq 1 ] || fail "the pedal received $voxcards Voxcard messages for one upload"
 shot "$out/busy.png"
 [ "$(upload_red "$out/busy.png")" -eq 0 ] || fail "Upload button still enabled after the upload"
 crop "$out/busy.png" "$out/main-uploaded.png" 500 230 "$X" "$Y"; keep_shot "$out/main-uploaded.png"
