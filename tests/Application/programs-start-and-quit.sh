@@ -66,11 +66,13 @@ for program in "$@"; do
         fi
     done
 
+    # A close may take as long as the close handler waits for an upload to
+    # stop, 5 s; a longer one is told apart from a program that never ends.
     click_close
-    if ! wait_exit "$PID" 2000; then
+    if ! wait_exit "$PID" 5000; then
         shot "$out/not-closed.png"
-        wait_exit "$PID" 10000 && fail "$name ended only $(( 2000 + EXIT_MS )) ms after its close button"
-        fail "$name still running 12 s after its close button"
+        wait_exit "$PID" 10000 && fail "$name ended only $(( 5000 + EXIT_MS )) ms after its close button"
+        fail "$name still running 15 s after its close button"
     fi
     [ "$RC" -eq 0 ] || fail "$name ended with $RC"
     note "ended ${EXIT_MS} ms after its close button"

@@ -9,8 +9,9 @@
 #
 # Scenarios, each inside the guest:
 #   - the pedal simulator against its probe (always);
-#   - the shipped RetrovaneVoxcard against the simulator, when the program
-#     has been built; otherwise that scenario is skipped with a line saying so.
+#   - the shipped RetrovaneVoxcard against the simulator, and closed while it
+#     searches a desk of many ports, when the program has been built;
+#     otherwise those scenarios are skipped with a line saying so.
 # Their files (logs, screenshots) are left in BUILD_DIR/e2e-results.
 set -uo pipefail
 
@@ -28,11 +29,12 @@ skip() {
 guest=("$HERE/guest/run-in-guest.sh" -C "$build/e2e-guest")
 simulator=$build/tests/e2e/pedal_simulator
 probe=$build/tests/e2e/pedal_probe
+desk=$build/tests/e2e/port_desk
 facts=$build/tests/e2e/retrovane_build_facts
 program=$build/Source/Application/RetrovaneVoxcard
 results=$build/e2e-results
 
-for tool in "$simulator" "$probe" "$facts"; do
+for tool in "$simulator" "$probe" "$desk" "$facts"; do
     [ -x "$tool" ] || { echo "e2e: FAILED: $tool is not built"; exit 1; }
 done
 
@@ -73,8 +75,10 @@ run_scenario "pedal simulator" sh "$HERE/scenarios/pedal-simulator.sh" "$simulat
 if [ -x "$program" ]; then
     run_scenario "RetrovaneVoxcard against the pedal" \
         sh "$HERE/scenarios/program.sh" "$program" "$simulator" "$facts" "$results"
+    run_scenario "RetrovaneVoxcard closed during the search" \
+        bash "$HERE/scenarios/close-during-search.sh" "$program" "$desk" "$results"
 else
-    echo "e2e: --- RetrovaneVoxcard against the pedal: SKIPPED, program not built ($program)"
+    echo "e2e: --- RetrovaneVoxcard scenarios: SKIPPED, program not built ($program)"
 fi
 
 if [ "$failures" -gt 0 ]; then

@@ -55,6 +55,9 @@ while [ $# -gt 0 ]; do
         *) break ;;
     esac
 done
+# Preparing works inside the cache folder, and modprobe names modules by
+# their absolute paths, so the folder is made absolute first.
+cache=$(realpath -m "$cache")
 if [ "$prepare_only" = 0 ] && [ $# -eq 0 ]; then
     echo "usage: run-in-guest.sh [options] [--] COMMAND... (or --prepare)" >&2
     exit 125

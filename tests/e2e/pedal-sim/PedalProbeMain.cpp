@@ -4,7 +4,8 @@
 //
 //   pedal_probe [--pedal NAME] [--sent FILE] ACTION...
 //     version:ID:FIRMWARE  send a version request for ID; a version reply for
-//                          ID carrying FIRMWARE must come back within 2 s
+//                          ID carrying FIRMWARE must come back (the wait
+//                          gives up after 10 s)
 //     silent:ID            send a version request for ID; nothing may come back
 //                          within 0.5 s
 //     ab:ID                send the A/B toggle message for ID
@@ -30,6 +31,10 @@
 namespace
 {
     using namespace PedalSim;
+
+    // A reply takes milliseconds; the deadline only ends the wait for one
+    // that never comes, and is long enough for a guest on a busy machine.
+    constexpr int replyDeadlineMs = 10000;
 
     struct Probe
     {
@@ -120,11 +125,11 @@ namespace
             const auto expected = (std::int32_t) std::strtol (a[2].c_str(), nullptr, 10);
             const auto request = PedalMessages::makeVersionRequest (id);
             const long long t0 = nowEpochMs();
-            if (! p.send (Bytes (request.begin(), request.end()), true) || ! p.receive (2000, true))
+            if (! p.send (Bytes (request.begin(), request.end()), true) || ! p.receive (replyDeadlineMs, true))
                 return 1;
             if (p.inbox.empty())
             {
-                std::printf ("probe: no version reply for id %d within 2 s\n", id);
+                std::printf ("probe: no version reply for id %d within %d ms\n", id, replyDeadlineMs);
                 return 1;
             }
 

@@ -16,6 +16,13 @@ check() {
     fi
 }
 
+# A check that the rest of a scenario depends on.
+need() {
+    _failed_before=$failed
+    check "$@"
+    [ "$failed" = "$_failed_before" ]
+}
+
 # Milliseconds since the epoch (the pedal simulator prints the same clock).
 now_ms() {
     date +%s%3N
