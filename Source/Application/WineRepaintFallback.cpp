@@ -6,6 +6,8 @@
  #include <windows.h>
 #endif
 
+#include <vector>
+
 namespace fluxwright
 {
 
@@ -40,6 +42,23 @@ public:
     static PendingRepaintFlusher* instance;
 
 private:
+    struct SeenSize
+    {
+        juce::Component::SafePointer<juce::Component> window;
+        juce::Rectangle<int> size;
+    };
+
+    std::vector<SeenSize> sizesSeen;
+
+    juce::Rectangle<int> sizeSeenBefore (const juce::Component& window) const
+    {
+        for (auto& seen : sizesSeen)
+            if (seen.window == &window)
+                return seen.size;
+
+        return {};
+    }
+
     void timerCallback() override
     {
         auto& desktop = juce::Desktop::getInstance();
@@ -50,10 +69,40 @@ private:
         for (int i = 0; i < desktop.getNumComponents(); ++i)
             windows.add (desktop.getComponent (i));
 
+        std::vector<SeenSize> sizesNow;
+
         for (auto& window : windows)
-            if (window != nullptr)
-                if (auto* peer = window->getPeer())
-                    peer->performAnyPendingRepaintsNow();
+        {
+            if (window == nullptr)
+                continue;
+
+            // JUCE makes a window that is not opaque (each of the four
+            // windows of a drop shadow, for instance) a layered window, and
+            // for such a window performAnyPendingRepaintsNow() paints all of
+            // it and hands it to the system every time, whether a repaint is
+            // pending or not. Done on every tick for the main window's shadow
+            // and, while the three tips show, their shadows too (sixteen
+            // windows), that kept the message thread so busy on a slow
+            // machine that Wine handed it the pointer's moves and clicks many
+            // seconds late. Such a window is painted when it is shown, and
+            // JUCE paints it at once when it is resized unless it was painted
+            // a moment before; so it is flushed here only when its size
+            // changed, which catches a resize that JUCE left pending. Its
+            // position does not count: a shadow's picture depends on its size.
+            if (! window->isOpaque())
+            {
+                const auto size = window->getBounds().withZeroOrigin();
+                sizesNow.push_back ({ window, size });
+
+                if (sizeSeenBefore (*window) == size)
+                    continue;
+            }
+
+            if (auto* peer = window->getPeer())
+                peer->performAnyPendingRepaintsNow();
+        }
+
+        sizesSeen = std::move (sizesNow);
     }
 
     JUCE_DECLARE_NON_COPYABLE (PendingRepaintFlusher)

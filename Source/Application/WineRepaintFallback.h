@@ -24,9 +24,12 @@ bool isRunningUnderWine();
 // the start of JUCEApplication::initialise). Under Wine it starts a timer on
 // the message thread that, about sixty times a second, hands every desktop
 // window's pending repaints to the system, which is what the vertical blank
-// would have done. Elsewhere it does nothing. The timer is removed when JUCE
-// shuts down. Returns true when the timer runs; later calls do not start a
-// second one and return the same answer.
+// would have done. A window that is not opaque (a drop shadow) is flushed
+// only when its size changed, since JUCE repaints such a window whole
+// whenever it is flushed, pending repaints or not. Elsewhere it does
+// nothing. The timer is removed when JUCE shuts down. Returns true when the
+// timer runs; later calls do not start a second one and return the same
+// answer.
 bool installWineRepaintFallback();
 
 } // namespace fluxwright

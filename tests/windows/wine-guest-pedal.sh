@@ -118,6 +118,33 @@ click_panel() {
     xdotool mousemove --sync $((window_x + PANEL_X + $1)) $((window_y + PANEL_Y + $2)) click 1
 }
 
+# glide_panel X0 Y0 X1 Y1: moves the pointer from one panel point to another
+# in ten steps, as a hand does, rather than jumping. One xdotool makes all the
+# steps, as starting it ten times takes seconds in the emulated guest.
+glide_panel() {
+    _moves=
+    for _step in 1 2 3 4 5 6 7 8 9 10; do
+        _moves="$_moves mousemove --sync $((window_x + PANEL_X + $1 + ($3 - $1) * _step / 10))"
+        _moves="$_moves $((window_y + PANEL_Y + $2 + ($4 - $2) * _step / 10)) sleep 0.03"
+    done
+    xdotool $_moves
+}
+
+# When the pedal received the first A / B, on its clock (the same as now_ms).
+ab_received_at() {
+    sed -n "s/.*received $(echo "$ab_message" | awk '{ print NF }') bytes, command $(echo "$ab_message" | awk '{ print $7 }'), at \([0-9]*\)\$/\1/p" \
+        "$out/pedal.out" | head -n 1
+}
+
+# A tip is a window of its own, named "tooltip".
+wait_for_tip() {
+    _deadline=$(( $(now_ms) + $1 * 1000 ))
+    until xdotool search --onlyvisible --name '^tooltip$' > /dev/null 2>&1; do
+        [ "$(now_ms)" -lt "$_deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 red_upload_pixels() {
     import -window root -crop "${TEXT_W}x${TEXT_H}+$((window_x + PANEL_X + TEXT_X))+$((window_y + PANEL_Y + TEXT_Y))" \
         txt:- 2>/dev/null | awk -F'[(),]' 'NR > 1 && $3 > 200 && $4 < 80 && $5 < 80 { n++ } END { print n + 0 }'
@@ -206,15 +233,31 @@ run() {
     screenshot main-uploaded
     check "the pedal received exactly the built-in Voxcard, once" is_eq "$(count_of "$out/pedal.log" "$image")" 1
 
-    click_panel "$AB_X" "$AB_Y"
-    check "A / B sends the toggle message to the pedal" wait_for_line "$out/pedal.log" "^$ab_message\$" 10
+    # As a user does it: the pointer rests on Upload until its tip shows,
+    # then glides to "A / B" and clicks there. The tip appears only away
+    # from the spot of the last click, so the pointer first moves a little.
+    rested=$(now_ms)
+    xdotool mousemove --sync $((window_x + PANEL_X + UPLOAD_X + 4)) $((window_y + PANEL_Y + UPLOAD_Y))
+    check "resting on Upload shows its tip" wait_for_tip 10
+    tipped=$(now_ms)
+    screenshot upload-tip
+    glide_panel "$((UPLOAD_X + 4))" "$UPLOAD_Y" "$AB_X" "$AB_Y"
+    glided=$(now_ms)
+    xdotool click 1
+    if need "A / B, reached by gliding from Upload's tip, sends the toggle message to the pedal" \
+        wait_for_line "$out/pedal.log" "^$ab_message\$" 10; then
+        echo "measure: rest on Upload -> tip $((tipped - rested)) ms, glide $((glided - tipped)) ms," \
+             "click -> A / B at the pedal $(( $(ab_received_at) - glided )) ms"
+    else
+        screenshot ab-not-sent
+    fi
     sleep 1
     check "... exactly once" is_eq "$(count_of "$out/pedal.log" "$ab_message")" 1
     check "the Upload button is ready again after A / B" wait_upload_ready 10
 
     closed=$(now_ms)
     xdotool mousemove --sync $((window_x + CLOSE_WX)) $((window_y + CLOSE_WY)) click 1
-    check "the close button closes the window" wait_window_gone 15 &&
+    need "the close button closes the window" wait_window_gone 15 &&
         echo "measure: close click -> window gone $((gone_at - closed)) ms"
     # Wine's own exit follows; its status says nothing about the program.
     if wait_for_exit "$program_pid" 15; then

@@ -5,7 +5,11 @@
 // encoders and decoders, so a broken image library shows at a glance.
 //
 // Command line: --no-repaint-fallback leaves out the painting fix for Wine,
-// to show what the window does without it.
+// to show what the window does without it. --layered-paint-log=FILE also
+// shows a small window that is not opaque, as JUCE's drop shadows are, below
+// the main one; it never asks to be repainted, and it appends a line to FILE
+// (a Windows path; the option comes last, as the rest of the line is taken
+// for the path) each time it is painted all the same.
 
 #include "WineRepaintFallback.h"
 
@@ -93,6 +97,34 @@ private:
     int ticks = 0;
 };
 
+// Windows that are not opaque become layered windows on Windows, which JUCE
+// paints differently from the others; this one counts how often that happens.
+class LayeredBadge final : public juce::Component
+{
+public:
+    LayeredBadge (juce::File paintLogToUse, juce::Rectangle<int> bounds)
+        : paintLog (std::move (paintLogToUse))
+    {
+        setOpaque (false);
+        setInterceptsMouseClicks (false, false);
+        setBounds (bounds);
+        setVisible (true);
+        addToDesktop (juce::ComponentPeer::windowIgnoresMouseClicks
+                      | juce::ComponentPeer::windowIsTemporary
+                      | juce::ComponentPeer::windowIgnoresKeyPresses);
+    }
+
+    void paint (juce::Graphics& g) override
+    {
+        g.setColour (juce::Colours::darkblue.withAlpha (0.6f));
+        g.fillRoundedRectangle (getLocalBounds().toFloat(), 8.0f);
+        paintLog.appendText ("paint\n");
+    }
+
+private:
+    juce::File paintLog;
+};
+
 class SmokeWindow final : public juce::DocumentWindow
 {
 public:
@@ -124,12 +156,23 @@ public:
         const bool wanted = ! commandLine.contains ("--no-repaint-fallback");
         const bool active = wanted && fluxwright::installWineRepaintFallback();
         window = std::make_unique<SmokeWindow> (active);
+
+        const auto logPath = commandLine.fromFirstOccurrenceOf ("--layered-paint-log=", false, false)
+                                        .trim().unquoted();
+        if (logPath.isNotEmpty())
+            badge = std::make_unique<LayeredBadge> (juce::File (logPath),
+                                                    juce::Rectangle<int> (window->getX(), window->getBottom() + 10, 160, 40));
     }
 
-    void shutdown() override { window.reset(); }
+    void shutdown() override
+    {
+        badge.reset();
+        window.reset();
+    }
 
 private:
     std::unique_ptr<SmokeWindow> window;
+    std::unique_ptr<LayeredBadge> badge;
 };
 
 } // namespace
