@@ -54,12 +54,15 @@ public:
     // A turn that sends no requests waits on the thread's wait event before
     // the next turn, instead of polling the port lists without pause; a stop
     // request ends the wait at once. Every refresh costs a device enumeration
-    // (on Linux, a sequencer client opened and closed), so the waits keep the
-    // thread at about a percent of a core or less. While connected, a device
-    // plugged in or removed is still noticed within about 50 ms; while
-    // searching, ports that appear are probed within about 10 ms.
+    // (on Linux, a sequencer client opened and closed) and every turn a
+    // wake-up, so the waits set what the thread costs. While searching, ports
+    // that appear are probed within about 70 ms, inside the 100 ms in which a
+    // device that appears must be noticed, and with no ports the thread wakes
+    // about 14 times a second, for a load goal of 0.2 % of a core; scripts/bench
+    // measures both against their goals. While connected, a device plugged in
+    // or removed is noticed within about 50 ms.
     static constexpr int watchTurnWaitMs = 50;
-    static constexpr int idleSearchWaitMs = 10;
+    static constexpr int idleSearchWaitMs = 70;
 
     // The pause after the requests to each input that opened, for the pedal
     // to answer.

@@ -265,7 +265,11 @@ TEST (ContentComp, DestroyedDuringAnUploadStopsTheUploadFirst)
     h.panel.reset();
     const auto took = std::chrono::steady_clock::now() - start;
 
-    // The message being sent goes out whole; nothing after it.
+    // The message being sent goes out whole; nothing after it. Then the
+    // Protocol Thread, asked to exit while it waits for the message-manager
+    // lock that the destroying message thread holds, gives up at once: the
+    // destruction takes about the send's 300 ms, while a thread that kept
+    // waiting would be ended by force after the protocol's 2000 ms.
     EXPECT_LT (took, std::chrono::milliseconds (2000));
     EXPECT_EQ (countOf (h.received(), isVoxcard), 1);
 }

@@ -304,10 +304,12 @@ TEST_F (UploadTest, CloseDuringAnUploadReturnsLongBeforeItsTimeOut)
         ASSERT_TRUE (pedal.waitForReceived (mark + 1, 2000));
         juce::Thread::sleep (20);
 
+        // Well before the time-out, with a wide margin for a loaded machine;
+        // a thread that kept waiting for the lock would use all of it.
         const auto start = Clock::now();
         protocol.signalThreadShouldExit();
         EXPECT_TRUE (protocol.waitForThreadToExit (5000));
-        EXPECT_LT (msSince (start), 1000);
+        EXPECT_LT (msSince (start), 2500);
     }
 
     pumpFor (30);
@@ -344,6 +346,8 @@ TEST_F (UploadTest, DestroyingTheProtocolStopsItsThreadFirst)
     protocol->Upload();
     ASSERT_TRUE (pedal.waitForReceived (mark + 1, 2000));
 
+    // The thread ends by itself, inside the 2000 ms after which the
+    // destructor would end it by force.
     const auto start = Clock::now();
     protocol.reset();
     EXPECT_LT (msSince (start), 1000);

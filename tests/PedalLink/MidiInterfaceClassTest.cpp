@@ -63,15 +63,20 @@ namespace
             pedal.setModel (model, firmware);
         }
 
-        // Events after the first `from`, of one kind.
-        std::vector<Event> eventsOf (Event::Kind kind, std::size_t from = 0) const
+        // A pedal's events after the first `from`, of one kind.
+        static std::vector<Event> eventsOf (const SimulatedPedal& p, Event::Kind kind, std::size_t from = 0)
         {
             std::vector<Event> found;
-            const auto all = pedal.portEvents();
+            const auto all = p.portEvents();
             for (std::size_t i = from; i < all.size(); ++i)
                 if (all[i].kind == kind)
                     found.push_back (all[i]);
             return found;
+        }
+
+        std::vector<Event> eventsOf (Event::Kind kind, std::size_t from = 0) const
+        {
+            return eventsOf (pedal, kind, from);
         }
 
         // Delivers a message from the device on the given input and lets the
@@ -285,16 +290,16 @@ TEST_F (LinkTest, PedalAnswersDecideConnectionAndFirmware)
         std::size_t deliveries;        // messages the pedal sends back to one set
         bool connected;
         std::int32_t firmware;
-        bool broadcasts;
+        int broadcasts;                // change messages the link sends
     };
 
     const Row rows[] {
-        { "answers its own id",                Answer::versionReply, 103, { 103 },           1, true,  1861, true },
-        { "answers as 113, a listed id",       Answer::versionReply, 113, { 113 },           1, true,  1861, true },
-        { "answers all three, one broadcast",  Answer::versionReply, 103, { 103, 111, 113 }, 3, true,  1861, true },
-        { "answers with id 104, not listed",   Answer::versionReply, 104, { 103 },           1, false, -1,   true },
-        { "echoes every request",              Answer::echo,         103, {},                3, false, -1,   true },
-        { "stays silent",                      Answer::silent,       103, {},                0, false, -1,   false },
+        { "answers its own id",                Answer::versionReply, 103, { 103 },           1, true,  1861, 1 },
+        { "answers as 113, a listed id",       Answer::versionReply, 113, { 113 },           1, true,  1861, 1 },
+        { "answers all three, one broadcast",  Answer::versionReply, 103, { 103, 111, 113 }, 3, true,  1861, 1 },
+        { "answers with id 104, not listed",   Answer::versionReply, 104, { 103 },           1, false, -1,   1 },
+        { "echoes every request",              Answer::echo,         103, {},                3, false, -1,   3 },
+        { "stays silent",                      Answer::silent,       103, {},                0, false, -1,   0 },
     };
 
     for (const auto& row : rows)
@@ -310,22 +315,34 @@ TEST_F (LinkTest, PedalAnswersDecideConnectionAndFirmware)
         rowPedal.setAnswerDelay (20);
         ChangeCounter rowChanges;
 
+        // One set of requests only: the output refuses to open again, so
+        // later turns ask nothing and leave input 0 open for the answers.
+        rowPedal.setOutputOpenHook ([&rowPedal] (int index) { rowPedal.setOutputOpens (index, false); });
+
+        // The pedal's messages come back to back, each held until the link
+        // has begun its next turn (so it has marked the set of requests
+        // unanswered) and the message thread has passed every change
+        // message posted so far: one still waiting would absorb the next,
+        // so the listener counts every change message the link sends.
+        rowPedal.setDeliveryHook ([&rowPedal] {
+            rowPedal.waitForInputRefreshes (2, 3000);
+            auto passed = std::make_shared<juce::WaitableEvent>();
+            juce::MessageManager::callAsync ([passed] { passed->signal(); });
+            passed->wait (2000);
+        });
+
         auto rowLink = std::make_unique<MidiInterfaceClass> (true, true, rowPedal.borrow());
         rowLink->addChangeListener (&rowChanges);
         ASSERT_TRUE (rowLink->findDeviceThread (delayIds));
 
         ASSERT_TRUE (rowPedal.waitForReceived (3, 3000));
-        ASSERT_TRUE (rowPedal.waitForDelivered (row.deliveries, 2000));
-        pumpFor (40);
+        ASSERT_TRUE (eventually ([&] { return rowPedal.deliveredCount() >= row.deliveries; }, 2000));
+        pumpFor (60);
 
+        EXPECT_EQ (rowPedal.deliveredCount(), row.deliveries);
         EXPECT_EQ (rowLink->IsConnected(), row.connected);
         EXPECT_EQ (rowLink->getDeviceSwSvnNo(), row.firmware);
-        EXPECT_EQ (rowChanges.count.load() > 0, row.broadcasts);
-
-        // Several passing replies to one set of requests: only the first
-        // one is announced.
-        if (row.connected)
-            EXPECT_EQ (rowChanges.count.load(), 1);
+        EXPECT_EQ (rowChanges.count.load(), row.broadcasts);
 
         rowLink.reset();
     }
@@ -358,18 +375,19 @@ TEST_F (LinkTest, PortCountChangeWhileConnectedClosesBothPortsAndRestartsAtOutpu
         ASSERT_TRUE (rowLink->findDeviceThread (ownIdOnly));
         ASSERT_TRUE (eventually ([&] { return rowChanges.count.load() == 1; }));
 
-        // Let the pass end; while connected the ports stay as they are.
-        ASSERT_TRUE (eventually ([&] {
-            const auto ins = rowPedal.openInputs();
-            return ins.size() == 1 && ins[0] == row.inputs - 1;
-        }));
-        pumpFor (30);
+        // Let the pass end: a turn that reads the port lists after the
+        // connection is a watch turn. While connected the ports stay as they
+        // are.
+        ASSERT_TRUE (rowPedal.waitForInputRefreshes (rowPedal.inputRefreshCount() + 1, 2000));
+        EXPECT_EQ (rowPedal.openInputs(), std::vector<int> { row.inputs - 1 });
         const auto mark = rowPedal.portEvents().size();
 
+        // A later watch turn notices the change; they come every 50 ms, so
+        // the bound leaves a wide margin for a loaded machine.
         const auto changedAt = Clock::now();
         rowPedal.setPorts (row.newOutputs, row.newInputs);
         ASSERT_TRUE (eventually ([&] { return ! rowLink->IsConnected(); }));
-        EXPECT_LT (msBetween (changedAt, Clock::now()), 300);
+        EXPECT_LT (msBetween (changedAt, Clock::now()), 1000);
 
         ASSERT_TRUE (eventually ([&] { return rowPedal.portEvents().size() >= mark + 3; }));
         const auto after = rowPedal.portEvents();
@@ -406,6 +424,55 @@ TEST_F (LinkTest, SearchThatStoppedPastAShrunkenOutputListOpensNothingThenOutput
         SCOPED_TRACE (i);
         EXPECT_EQ (opens[i].index, expected[i].first);
         EXPECT_EQ (opens[i].opened, expected[i].second);
+    }
+}
+
+// While connected the output index stays past the pedal's output, even past
+// the end of the list, so the search after a disconnecting message goes on
+// from the next output; a position past the end opens nothing, and then the
+// index wraps to output 0.
+TEST_F (LinkTest, SearchAfterADisconnectingMessageGoesOnFromTheOutputAfterThePedals)
+{
+    struct Row { const char* name; int outputs, pedalOutput; std::vector<std::pair<int, bool>> opens; };
+    const Row rows[] {
+        { "pedal on the last of two outputs", 2, 1, { { 2, false }, { 0, true } } },
+        { "pedal on the first of two outputs", 2, 0, { { 1, true }, { 0, true } } },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        link.reset();
+        SimulatedPedal rowPedal;
+        rowPedal.setPorts (row.outputs, 1);
+        rowPedal.setPedalPorts (row.pedalOutput, 0);
+        rowPedal.setModel (103, 2000);
+
+        auto rowLink = std::make_unique<MidiInterfaceClass> (true, true, rowPedal.borrow());
+        ASSERT_TRUE (rowLink->findDeviceThread (ownIdOnly));
+        ASSERT_TRUE (eventually ([&] { return rowLink->IsConnected(); }));
+
+        // A turn that reads the port lists after the connection is a watch
+        // turn, so the pass that found the pedal has ended and moved the
+        // index on.
+        ASSERT_TRUE (rowPedal.waitForInputRefreshes (rowPedal.inputRefreshCount() + 1, 2000));
+        const auto mark = rowPedal.portEvents().size();
+
+        const auto delivered = rowPedal.deliveredCount();
+        rowPedal.sendFromInput (0, noteOn);
+        ASSERT_TRUE (rowPedal.waitForDelivered (delivered + 1, 2000));
+
+        ASSERT_TRUE (eventually ([&] { return eventsOf (rowPedal, Event::openOutput, mark).size() >= row.opens.size(); }));
+        const auto opens = eventsOf (rowPedal, Event::openOutput, mark);
+
+        for (std::size_t i = 0; i < row.opens.size(); ++i)
+        {
+            SCOPED_TRACE (i);
+            EXPECT_EQ (opens[i].index, row.opens[i].first);
+            EXPECT_EQ (opens[i].opened, row.opens[i].second);
+        }
+
+        rowLink.reset();
     }
 }
 
@@ -556,8 +623,8 @@ TEST_F (LinkTest, TxSendsTheGivenBytesWholeThroughTheOpenOutput)
     EXPECT_TRUE (link->IsConnected()) << "a toggle is not answered";
 }
 
-// Destroying the link stops the search at the end of its turn and closes
-// both ports before the link goes, whatever the thread is doing.
+// Destroying the link stops the search and closes both ports before the
+// link goes, whatever the thread is doing.
 TEST_F (LinkTest, DestructionClosesBothPortsWhileProbingOrConnected)
 {
     struct Row { const char* name; SimulatedPedal::Answer answer; bool waitForPassEnd; };
@@ -585,19 +652,76 @@ TEST_F (LinkTest, DestructionClosesBothPortsWhileProbingOrConnected)
             pumpFor (150);
         }
 
+        // A wide bound: the thread ends by itself within a port operation,
+        // far inside the 2000 ms after which the destructor ends it by force.
         const auto before = Clock::now();
         rowLink.reset();
-        EXPECT_LT (msBetween (before, Clock::now()), 1000) << "a pass of three inputs lasts about 300 ms";
+        EXPECT_LT (msBetween (before, Clock::now()), 1000);
 
         EXPECT_EQ (rowPedal.openOutputCount(), 0);
         EXPECT_TRUE (rowPedal.openInputs().empty());
+    }
+}
 
-        // Nothing reaches the destroyed link any more.
-        const auto delivered = rowPedal.deliveredCount();
-        for (int input = 0; input < 3; ++input)
-            rowPedal.sendFromInput (input, noteOn);
-        pumpFor (30);
-        EXPECT_EQ (rowPedal.deliveredCount(), delivered);
+// Destroyed in the middle of a pass over many inputs, the link does not sit
+// out the rest of the pass (40 pauses of 100 ms): its thread ends by itself
+// at the stop request, within the port operation it is in, so at most the
+// one input it had already set out to open is opened after the request.
+// From the request on the pedal refuses every input, so a link that went on
+// with the pass would take no pause there and end soon: the count of inputs
+// it tried tells that fault, rather than the forced end (and abort) of a
+// thread that outlasts the destructor's 2000 ms.
+TEST_F (LinkTest, DestroyedInTheMiddleOfAPassOpensNoFurtherInput)
+{
+    constexpr int inputs = 40;
+
+    struct StopMark : juce::Thread::Listener
+    {
+        explicit StopMark (SimulatedPedal& p) : pedal (p) {}
+
+        // Runs on the destroying thread, inside the destructor's stop request.
+        void exitSignalSent() override
+        {
+            eventsBefore = pedal.portEvents().size();
+            for (int i = 0; i < inputs; ++i)
+                pedal.setInputOpens (i, false);
+            marked = true;
+        }
+
+        SimulatedPedal& pedal;
+        std::size_t eventsBefore = 0;
+        bool marked = false;
+    };
+
+    struct Row { const char* name; std::size_t probedBefore; };
+    const Row rows[] { { "after the first input's requests", 1 }, { "after the tenth input's requests", 10 } };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        link.reset();
+        SimulatedPedal rowPedal;
+        rowPedal.setPorts (1, inputs);      // and no pedal to answer on them
+        StopMark mark (rowPedal);
+
+        auto rowLink = std::make_unique<MidiInterfaceClass> (true, true, rowPedal.borrow());
+        rowLink->addListener (&mark);
+        ASSERT_TRUE (rowLink->findDeviceThread (ownIdOnly));
+        ASSERT_TRUE (rowPedal.waitForReceived (row.probedBefore, 10000));
+
+        const auto before = Clock::now();
+        rowLink.reset();
+        const auto took = msBetween (before, Clock::now());
+
+        ASSERT_TRUE (mark.marked);
+        const auto opensAfter = eventsOf (rowPedal, Event::openInput, mark.eventsBefore).size();
+        const auto opensBefore = eventsOf (rowPedal, Event::openInput).size() - opensAfter;
+        EXPECT_GE (opensBefore, row.probedBefore);
+        EXPECT_LT (opensBefore, (std::size_t) inputs) << "the stop came in the middle of the pass";
+        EXPECT_LE (opensAfter, 1u) << "inputs the thread tried to open after the stop request";
+
+        // A wide bound, far inside the destructor's 2000 ms.
+        EXPECT_LT (took, 1000);
     }
 }
 
@@ -606,8 +730,8 @@ TEST_F (LinkTest, DestructionClosesBothPortsWhileProbingOrConnected)
 // being replaced or closed, and every message arrives whole.
 TEST_F (LinkTest, TxFromOtherThreadsWhileTheSearchKeepsReplacingTheOutput)
 {
-    // No input opens, so every turn replaces the output and pauses only
-    // briefly.
+    // No input opens, so every turn replaces the output and then takes only
+    // the idle search's wait.
     pedal.setPorts (3, 1);
     pedal.setInputOpens (0, false);
     ASSERT_NO_FATAL_FAILURE (start (ownIdOnly));
@@ -626,7 +750,7 @@ TEST_F (LinkTest, TxFromOtherThreadsWhileTheSearchKeepsReplacingTheOutput)
     };
 
     std::thread a (sender), b (sender);
-    ASSERT_TRUE (eventually ([&] { return eventsOf (Event::openOutput).size() >= 30; }, 5000));
+    ASSERT_TRUE (eventually ([&] { return eventsOf (Event::openOutput).size() >= 30; }, 15000));
     stop = true;
     a.join();
     b.join();

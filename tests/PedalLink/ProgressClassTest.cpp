@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 #include "LinkTestSupport.h"
@@ -39,12 +40,11 @@ TEST (ProgressClass, RoundsToEvenHundredthsAndAnnouncesOnlyChanges)
             {
                 values.push_back (progress.getProgress());
                 fromProgress = fromProgress && source == &progress;
-                locked = locked && juce::MessageManager::existsAndIsLockedByCurrentThread();
             }
 
             ProgressClass& progress;
             std::vector<double> values;
-            bool fromProgress = true, locked = true;
+            bool fromProgress = true;
         } seen (progress);
 
         progress.addChangeListener (&seen);
@@ -55,7 +55,6 @@ TEST (ProgressClass, RoundsToEvenHundredthsAndAnnouncesOnlyChanges)
         if (row.announced)
             EXPECT_EQ (seen.values[0], row.stored);
         EXPECT_TRUE (seen.fromProgress);
-        EXPECT_TRUE (seen.locked);
 
         // Nothing is left pending for the message loop either.
         pumpFor (10);
@@ -63,4 +62,44 @@ TEST (ProgressClass, RoundsToEvenHundredthsAndAnnouncesOnlyChanges)
 
         progress.removeChangeListener (&seen);
     }
+}
+
+// The Protocol Thread sets the progress: the listeners are called on that
+// thread, inside the message-manager lock it has taken for them, so they may
+// use components. The test pumps the message loop, which grants the lock.
+TEST (ProgressClass, AnnouncesOnTheSettingThreadWhileItHoldsTheMessageManagerLock)
+{
+    ProgressClass progress;
+
+    struct Seen : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override
+        {
+            onThread = juce::Thread::getCurrentThread();
+            locked = juce::MessageManager::existsAndIsLockedByCurrentThread();
+            ++calls;
+        }
+
+        std::atomic<juce::Thread*> onThread { nullptr };
+        std::atomic<bool> locked { false };
+        std::atomic<int> calls { 0 };
+    } seen;
+
+    struct Worker : juce::Thread
+    {
+        explicit Worker (ProgressClass& p) : juce::Thread ("Progress worker"), progress (p) {}
+        void run() override { progress.setProgress (0.5); }
+        ProgressClass& progress;
+    } worker (progress);
+
+    progress.addChangeListener (&seen);
+    worker.startThread();
+    ASSERT_TRUE (pumpUntil ([&] { return ! worker.isThreadRunning(); }, 5000));
+
+    EXPECT_EQ (seen.calls.load(), 1);
+    EXPECT_EQ (seen.onThread.load(), &worker);
+    EXPECT_TRUE (seen.locked.load());
+    EXPECT_EQ (progress.getProgress(), 0.5);
+
+    progress.removeChangeListener (&seen);
 }

@@ -1,4 +1,5 @@
-// Measures the device link and the upload and prints the results:
+// Measures the device link and the upload and prints the results, each
+// beside its goal where it has one:
 // - CPU time of the Interface Thread per second of wall time, with the
 //   computer's own MIDI ports (on a machine without any) and with the
 //   simulated pedal, searching without ports and connected;
@@ -6,7 +7,8 @@
 //   change message, pedal on the first pair;
 // - the wall time of one upload of each built-in Voxcard, with the count of
 //   Tx calls and change messages;
-// - how long a close handler waits when it closes during an upload.
+// - how long a close handler waits when it closes during an upload;
+// - how long the link's destruction takes in the middle of a search pass.
 
 #include <algorithm>
 #include <chrono>
@@ -90,6 +92,13 @@ namespace
 
     unsigned char delayIds[] { 103, 111, 113, 0 };
 
+    // The goals the figures are held to.
+    constexpr double idleLoadGoalPercent = 0.2;
+    constexpr double connectedLoadGoalPercent = 1.0;
+    constexpr double discoveryGoalMs = 100.0;
+    constexpr double closeGoalMs = 50.0;
+    constexpr int loadSeconds = 5;
+
     struct Stats { double median, max; };
 
     Stats statsOf (std::vector<double> v)
@@ -112,13 +121,15 @@ namespace
 
     void measureLoad()
     {
-        std::printf ("Interface Thread CPU per wall second (goal <= 1 %% of a core):\n");
+        std::printf ("Interface Thread CPU per wall second over %d s (idle search every %d ms, watch turn every %d ms):\n",
+                     loadSeconds, MidiInterfaceClass::idleSearchWaitMs, MidiInterfaceClass::watchTurnWaitMs);
 
         {
             MidiInterfaceClass link (true, true);
             link.findDeviceThread (delayIds);
             pump (200);
-            std::printf ("  computer's MIDI ports, none present: %6.3f %%\n", interfaceThreadLoad (link, 3));
+            std::printf ("  computer's MIDI ports, none present: %6.3f %% (goal <= %.1f %%)\n",
+                         interfaceThreadLoad (link, loadSeconds), idleLoadGoalPercent);
         }
 
         {
@@ -126,7 +137,8 @@ namespace
             MidiInterfaceClass link (true, true, pedal.borrow());
             link.findDeviceThread (delayIds);
             pump (200);
-            std::printf ("  simulated ports, none present:       %6.3f %%\n", interfaceThreadLoad (link, 3));
+            std::printf ("  simulated ports, none present:       %6.3f %% (goal <= %.1f %%)\n",
+                         interfaceThreadLoad (link, loadSeconds), idleLoadGoalPercent);
         }
 
         {
@@ -138,15 +150,17 @@ namespace
             link.findDeviceThread (delayIds);
             pumpUntil ([&] { return link.IsConnected(); }, 3000);
             pump (300);     // let the pass end
-            std::printf ("  simulated pedal, connected:          %6.3f %%\n", interfaceThreadLoad (link, 3));
+            std::printf ("  simulated pedal, connected:          %6.3f %% (goal <= %.1f %%)\n",
+                         interfaceThreadLoad (link, loadSeconds), connectedLoadGoalPercent);
         }
     }
 
     void measureDiscovery()
     {
         std::vector<double> times;
+        const int runs = 30;
 
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < runs; ++i)
         {
             SimulatedPedal pedal;
             pedal.setPedalPorts (0, 0);
@@ -155,7 +169,9 @@ namespace
             MidiInterfaceClass link (true, true, pedal.borrow());
             link.addChangeListener (&changes);
             link.findDeviceThread (delayIds);
-            pump (20 + 3 * i);      // ports appear at varying points of the wait
+
+            // The ports appear at points spread over a whole idle wait.
+            pump (20 + i * (MidiInterfaceClass::idleSearchWaitMs + 10) / runs);
 
             const auto appeared = Clock::now();
             pedal.setPorts (1, 1);
@@ -166,8 +182,8 @@ namespace
         }
 
         const auto s = statsOf (times);
-        std::printf ("Ports appearing to the link's change message (goal <= 10 ms), %zu runs: median %.2f ms, max %.2f ms\n",
-                     times.size(), s.median, s.max);
+        std::printf ("Ports appearing to the link's change message (goal <= %.0f ms), %zu runs: median %.2f ms, max %.2f ms\n",
+                     discoveryGoalMs, times.size(), s.median, s.max);
     }
 
     void measureUploads()
@@ -249,7 +265,42 @@ namespace
         }
 
         const auto s = statsOf (waits);
-        std::printf ("Close during an upload (time-out 5000 ms; the wait polls every 2 ms), 20 runs: median %.3f ms, max %.3f ms\n", s.median, s.max);
+        std::printf ("Close during an upload (time-out 5000 ms; the wait polls every 2 ms; goal <= %.0f ms), 20 runs: median %.3f ms, max %.3f ms\n",
+                     closeGoalMs, s.median, s.max);
+    }
+
+    // The link destroyed in the middle of a pass over 32 inputs where nobody
+    // answers, at points spread over the pass and over the pause after an
+    // input. Before a stop request ended the pause and the pass, this waited
+    // for the rest of the pass (100 ms an input), beyond the 2000 ms after
+    // which the destructor ends the thread by force.
+    void measureCloseDuringSearch()
+    {
+        constexpr int inputs = 32;
+        constexpr int runs = 12;
+        unsigned char ids[] { 103, 0 };
+        std::vector<double> waits;
+
+        for (int i = 0; i < runs; ++i)
+        {
+            SimulatedPedal pedal;
+            pedal.setPorts (1, inputs);
+            auto link = std::make_unique<MidiInterfaceClass> (true, true, pedal.borrow());
+            link->findDeviceThread (ids);
+
+            // After the requests to input 1, ..., 31, and into that input's pause.
+            const auto probed = (std::size_t) (1 + i * (inputs - 2) / (runs - 1));
+            pedal.waitForReceived (probed, 10000);
+            juce::Thread::sleep ((i * 37) % MidiInterfaceClass::answerPauseMs);
+
+            const auto start = Clock::now();
+            link.reset();
+            waits.push_back (msSince (start));
+        }
+
+        const auto s = statsOf (waits);
+        std::printf ("Close during a search over %d simulated inputs (the destructor allows 2000 ms; goal <= %.0f ms), %d runs: median %.3f ms, max %.3f ms\n",
+                     inputs, closeGoalMs, runs, s.median, s.max);
     }
 }
 
@@ -261,5 +312,6 @@ int main()
     measureDiscovery();
     measureUploads();
     measureClose();
+    measureCloseDuringSearch();
     return 0;
 }

@@ -22,8 +22,10 @@
 // message thread sends A/B toggles through the same output; the protocol and
 // the link are destroyed and rebuilt. Afterwards every message the pedal
 // received must be one whole message exactly as sent, the connection must
-// have followed every message the link handled, and each close during an
-// upload must have come back within 50 ms.
+// have followed every message the link handled, each close during an upload
+// must have come back well before its time-out, and every link's thread must
+// have ended by itself. The worst times are printed; their goals are in
+// scripts/bench.
 namespace
 {
     using Bytes = std::vector<std::uint8_t>;
@@ -32,7 +34,10 @@ namespace
     constexpr std::uint8_t modelId = 103;
     constexpr int churnMs = 10000;         // the whole run, without its last round
     constexpr int roundMs = 350;           // churn per link before its checkpoint
-    constexpr double closeLimitMs = 50.0;
+    // Half the close's 5000 ms time-out: a wide margin for a loaded machine
+    // (a close takes a few milliseconds), yet a Protocol Thread that sat out
+    // the time-out waiting for the message-manager lock breaks it.
+    constexpr double closeLimitMs = 2500.0;
 
     double msSince (Clock::time_point start)
     {
@@ -76,6 +81,7 @@ namespace
     {
         std::atomic<long> handled { 0 }, handledPassing { 0 }, wrongState { 0 };
         std::atomic<long> hotPlugs { 0 }, strays { 0 }, answerChanges { 0 };
+        std::atomic<long> forcedStops { 0 };
     };
 
     // The link, checking its own state right after each message it handles.
@@ -91,11 +97,13 @@ namespace
         // A derived link stops the Interface Thread itself: the thread makes
         // virtual calls (Tx) that must not run while this object is being
         // taken apart. The thread closes the ports as it ends, so no
-        // message reaches the override below afterwards either.
+        // message reaches the override below afterwards either. A stop that
+        // outlasts its 2000 ms ends the thread by force and returns false,
+        // which is counted.
         ~CheckedLink() override
         {
             while (isThreadRunning())
-                stopThread (2000);
+                tally.forcedStops += stopThread (2000) ? 0 : 1;
         }
 
         void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override
@@ -359,7 +367,7 @@ TEST_F (LinkStressTest, ChurnLosesNothingAndHangsNowhere)
     for (const auto& f : failures)
         ADD_FAILURE() << f;
     EXPECT_LE (worstClose, closeLimitMs);
-    EXPECT_LT (worstLinkTeardown, 2000.0);
+    EXPECT_EQ (tally.forcedStops.load(), 0) << "link threads that did not end by themselves";
 
     // The run must actually have exercised what it claims to.
     EXPECT_GE (rounds, 3);

@@ -145,6 +145,12 @@ void SimulatedPedal::setOutputOpenHook (std::function<void (int)> hook)
     outputOpenHook = std::move (hook);
 }
 
+void SimulatedPedal::setDeliveryHook (std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> l (lock);
+    deliveryHook = std::move (hook);
+}
+
 void SimulatedPedal::sendFromInput (int input, std::vector<std::uint8_t> message)
 {
     std::lock_guard<std::mutex> l (lock);
@@ -195,6 +201,18 @@ std::size_t SimulatedPedal::deliveredCount() const
     return delivered;
 }
 
+bool SimulatedPedal::waitForInputRefreshes (int count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> l (lock);
+    return changed.wait_for (l, std::chrono::milliseconds (timeoutMs), [&] { return inputRefreshes >= count; });
+}
+
+int SimulatedPedal::inputRefreshCount() const
+{
+    std::lock_guard<std::mutex> l (lock);
+    return inputRefreshes;
+}
+
 bool SimulatedPedal::waitForReceived (std::size_t count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> l (lock);
@@ -223,6 +241,8 @@ juce::StringArray SimulatedPedal::refreshInputs()
 {
     std::lock_guard<std::mutex> l (lock);
     refreshedInputs = numInputs;
+    ++inputRefreshes;
+    changed.notify_all();
     return portNames ("Simulated in", numInputs);
 }
 
@@ -379,6 +399,17 @@ void SimulatedPedal::deliverLoop()
             next = std::move (queue.front());
             queue.pop_front();
         }
+
+        std::function<void()> hook;
+
+        {
+            std::lock_guard<std::mutex> l (lock);
+            hook = deliveryHook;
+        }
+
+        // Before the delivery lock, so inputs may close meanwhile.
+        if (hook)
+            hook();
 
         std::lock_guard<std::mutex> d (deliveryLock);
         juce::MidiInputCallback* callback = nullptr;

@@ -80,6 +80,11 @@ public:
     // position; the pedal's lock is not held.
     void setOutputOpenHook (std::function<void (int)> hook);
 
+    // Called on the pedal's thread before each incoming message is looked
+    // up and delivered, so it can hold the delivery back; no lock of the
+    // pedal's is held.
+    void setDeliveryHook (std::function<void()> hook);
+
     // A message from a device on the given input, delivered on the pedal's
     // thread.
     void sendFromInput (int input, std::vector<std::uint8_t> message);
@@ -93,9 +98,14 @@ public:
     // Messages handed to a callback, counted once the callback has returned.
     std::size_t deliveredCount() const;
 
+    // How many times the input list has been read: the link reads it at the
+    // start of each turn.
+    int inputRefreshCount() const;
+
     // Bounded waits: true once the count is reached, false at the time-out.
     bool waitForReceived (std::size_t count, int timeoutMs) const;
     bool waitForDelivered (std::size_t count, int timeoutMs) const;
+    bool waitForInputRefreshes (int count, int timeoutMs) const;
 
     // A port layer that uses this pedal without owning it, for a link that
     // must not outlive a pedal the test keeps.
@@ -135,6 +145,8 @@ private:
     int sendDelayMs = 0;
     std::set<int> refusingOutputs, refusingInputs;
     std::function<void (int)> outputOpenHook;
+    std::function<void()> deliveryHook;
+    int inputRefreshes = 0;
 
     std::vector<Received> log;
     std::vector<PortEvent> events;
