@@ -4,6 +4,7 @@
 
 #if JUCE_LINUX
  #include <alsa/asoundlib.h>
+ #include <unistd.h>
  #include <cerrno>
  #include <cstdarg>
  #include <cstdio>
@@ -43,6 +44,22 @@ namespace
         std::fputc ('\n', stderr);
     }
    #endif
+
+    // Whether there can be any MIDI ports to list. On Linux JUCE's ports are
+    // the ALSA sequencer's, which lives behind the device node /dev/snd/seq
+    // (or /dev/aloadSEQ, whose opening loads the sequencer first). Where
+    // neither node exists, listing the ports can only fail, and each list
+    // JUCE makes would first read ALSA's configuration and try to open a
+    // sequencer client: on a machine without a sequencer that was most of
+    // what the search cost while it waits for ports to appear.
+    bool portsCanExist()
+    {
+       #if JUCE_LINUX
+        return access ("/dev/snd/seq", F_OK) == 0 || access ("/dev/aloadSEQ", F_OK) == 0;
+       #else
+        return true;
+       #endif
+    }
 
     juce::StringArray namesOf (const juce::Array<juce::MidiDeviceInfo>& devices)
     {
@@ -163,13 +180,13 @@ namespace
 
         juce::StringArray refreshOutputs() override
         {
-            outputs = juce::MidiOutput::getAvailableDevices();
+            outputs = portsCanExist() ? juce::MidiOutput::getAvailableDevices() : juce::Array<juce::MidiDeviceInfo>();
             return namesOf (outputs);
         }
 
         juce::StringArray refreshInputs() override
         {
-            inputs = juce::MidiInput::getAvailableDevices();
+            inputs = portsCanExist() ? juce::MidiInput::getAvailableDevices() : juce::Array<juce::MidiDeviceInfo>();
             return namesOf (inputs);
         }
 
