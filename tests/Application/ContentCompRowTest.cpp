@@ -144,7 +144,9 @@ TEST (ContentCompRow, FirmwareGate)
         EXPECT_EQ (h.panel->updateWindow->isVisible(), c.updateRequired);
         EXPECT_EQ (uploadLookOf (*h.panel), c.updateRequired ? UploadLook::notConnected : UploadLook::ready);
         if (c.updateRequired)
+        {
             EXPECT_EQ (h.panel->updateWindow->getBounds(), screen.withSizeKeepingCentre (380, 180));
+        }
 
         int firmware = 12345;
         EXPECT_EQ (h.panel->RequireSwUpdate (firmware), c.updateRequired);

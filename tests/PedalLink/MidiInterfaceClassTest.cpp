@@ -325,7 +325,9 @@ TEST_F (LinkTest, PedalAnswersDecideConnectionAndFirmware)
         // Several passing replies to one set of requests: only the first
         // one is announced.
         if (row.connected)
+        {
             EXPECT_EQ (rowChanges.count.load(), 1);
+        }
 
         rowLink.reset();
     }
