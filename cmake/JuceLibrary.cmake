@@ -18,6 +18,10 @@ if(WIN32)
     find_package(JPEG REQUIRED)
     find_package(PNG REQUIRED)
     target_link_libraries(fluxwright_juce PUBLIC PNG::PNG JPEG::JPEG)
+    # JUCE's own juce_graphics.cpp announces with #warning that MinGW builds
+    # draw text with GDI rather than DirectWrite: known, and not a fault of
+    # this build, so JUCE's sources (only they) keep it to themselves.
+    target_compile_options(fluxwright_juce PRIVATE -Wno-cpp)
 else()
     target_link_libraries(fluxwright_juce PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
 endif()

@@ -1,5 +1,13 @@
 # One switch instruments the whole build, JUCE included: ThreadSanitizer in
 # particular only sees races whose both sides are instrumented.
+#
+# An instrumented build optimises less (-O1) and keeps only line tables as
+# debug information (-g1): a report's stack still names each function, file
+# and line, and JUCE compiles in about half the time. These come after the
+# build type's -O2 -g and so replace them.
+if(NOT FLUXWRIGHT_SANITIZER STREQUAL "")
+    add_compile_options(-O1 -g1)
+endif()
 if(FLUXWRIGHT_SANITIZER STREQUAL "address")
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ExpectedRow.h"
 #include "PanelTestSupport.h"
 
 // What the main panel takes from the build's row of the product table: the
 // label, the picture, the firmware gate and the model id in the A/B toggle
-// message. This file is built once per row; each binary checks its own row.
+// message. Every row's binary links this file; each checks its own row.
 namespace
 {
     struct FirmwareCase
@@ -54,7 +55,7 @@ namespace
     const Row& thisRow()
     {
         for (const auto& r : table)
-            if (juce::String (r.row) == FLUXWRIGHT_EXPECTED_ROW)
+            if (juce::String (r.row) == expectedProductRow)
                 return r;
         std::abort();
     }
@@ -144,7 +145,9 @@ TEST (ContentCompRow, FirmwareGate)
         EXPECT_EQ (h.panel->updateWindow->isVisible(), c.updateRequired);
         EXPECT_EQ (uploadLookOf (*h.panel), c.updateRequired ? UploadLook::notConnected : UploadLook::ready);
         if (c.updateRequired)
+        {
             EXPECT_EQ (h.panel->updateWindow->getBounds(), screen.withSizeKeepingCentre (380, 180));
+        }
 
         int firmware = 12345;
         EXPECT_EQ (h.panel->RequireSwUpdate (firmware), c.updateRequired);

@@ -82,8 +82,12 @@ TEST (ProductPictures, EmbeddedBytesAreTheCommittedFiles)
         EXPECT_EQ (committed, juce::MemoryBlock (picture.data, (size_t) picture.size));
 
         for (const auto& other : pictures)
+        {
             if (&other != &picture)
+            {
                 EXPECT_NE (juce::MemoryBlock (other.data, (size_t) other.size), committed) << other.file;
+            }
+        }
     }
 }
 

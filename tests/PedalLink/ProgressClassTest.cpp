@@ -53,7 +53,9 @@ TEST (ProgressClass, RoundsToEvenHundredthsAndAnnouncesOnlyChanges)
         EXPECT_EQ (progress.getProgress(), row.stored);
         ASSERT_EQ (seen.values.size(), row.announced ? 1u : 0u) << "announced synchronously, once";
         if (row.announced)
+        {
             EXPECT_EQ (seen.values[0], row.stored);
+        }
         EXPECT_TRUE (seen.fromProgress);
 
         // Nothing is left pending for the message loop either.

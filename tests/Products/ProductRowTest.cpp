@@ -1,3 +1,4 @@
+#include "ExpectedRow.h"
 #include "PresetBaseClass.h"
 #include "VoxcardImage.h"
 
@@ -30,7 +31,7 @@ namespace
     const Row& expectedRow()
     {
         for (const auto& r : table)
-            if (juce::String (r.row) == FLUXWRIGHT_EXPECTED_ROW)
+            if (juce::String (r.row) == expectedProductRow)
                 return r;
         std::abort();
     }

@@ -1,0 +1,3 @@
+#include "ExpectedRow.h"
+
+const char* const expectedProductRow = FLUXWRIGHT_EXPECTED_ROW;
