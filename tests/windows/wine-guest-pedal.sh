@@ -30,16 +30,15 @@ export WINEPREFIX=$4
 out=$5/wine-pedal
 mkdir -p "$out"
 . "$(dirname "$0")/../e2e/scenarios/common.sh"
+. "$(dirname "$0")/../e2e/scenarios/desktop.sh"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 TITLE="Retrovane Delay Voxcard: Kelstad KBexDelay"
 PANEL_X=4 PANEL_Y=30
 UPLOAD_X=75 UPLOAD_Y=112
 AB_X=185 AB_Y=112
-CLOSE_WX=479 CLOSE_WY=17
 TEXT_X=16 TEXT_Y=91 TEXT_W=118 TEXT_H=43
 RED_ENOUGH=30
-DISPLAY_NUMBER=:7
 # The first Wine start in the emulated guest takes 33-45 s to its first paint.
 WINDOW_TIMEOUT_S=150
 
@@ -62,18 +61,9 @@ ab_message="F0 00 20 1F 00 $(printf '%02X' "$model_id") 16 F7"
 image_length=$(echo "$image" | awk '{ print NF }')
 echo "build: model id $model_id, search ids $known_ids, Voxcard of $image_length bytes, A / B $ab_message"
 
-start_display() {
-    Xvfb "$DISPLAY_NUMBER" -screen 0 1024x768x24 -nolisten tcp > "$out/xvfb.out" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY="$DISPLAY_NUMBER"
-    _deadline=$(( $(now_ms) + 30000 ))
-    until xdpyinfo > /dev/null 2>&1; do
-        [ "$(now_ms)" -lt "$_deadline" ] || return 1
-        sleep 0.1
-    done
-}
-
-# Wine also makes an invisible 1x1 window of the same name; only a visible one counts.
+# In place of the display helpers' find_window: Wine also makes an invisible
+# 1x1 window of the same name, only a visible one counts, and the first start
+# is slow.
 find_window() {
     _deadline=$(( $(now_ms) + WINDOW_TIMEOUT_S * 1000 ))
     while [ "$(now_ms)" -lt "$_deadline" ]; do
@@ -159,10 +149,6 @@ wait_upload_ready() {
         fi
     done
     return 1
-}
-
-screenshot() {
-    import -window root "$out/$1.png" 2>/dev/null
 }
 
 window_gone() {

@@ -116,10 +116,6 @@ wait_program() {
 # carries out the move and the click in their order anyway.
 click_now() {
     echo "mousemove $((window_x + $1 - 1)) $((window_y + $2)) mousemove $((window_x + $1)) $((window_y + $2)) click 1" >&4
-    # As nudge_pointer does, for the events Xlib may hold back.
-    for _ in 1 2 3; do
-        echo "sleep 0.3 mousemove_relative 1 0 mousemove_relative -- -1 0" >&4
-    done
 }
 
 close_at() {

@@ -38,22 +38,6 @@ find_window() {
 
 click_window() {
     xdotool mousemove --sync $((window_x + $1)) $((window_y + $2)) click 1
-    nudge_pointer
-}
-
-# JUCE reads X events when the X connection becomes readable. A call that
-# makes a round trip to the server (its tooltip timer asks where the pointer
-# is) can pull events that have just arrived into Xlib's queue first; they
-# then wait there, unseen, until the next event comes in. A person's mouse
-# always brings one; a script's click may be the last event for a while, so
-# the pointer is moved by one pixel and back a few times after each click.
-nudge_pointer() {
-    (
-        for _ in 1 2 3 4 5; do
-            sleep 0.3
-            xdotool mousemove_relative 1 0 mousemove_relative -- -1 0 2>/dev/null
-        done
-    ) &
 }
 
 screenshot() {

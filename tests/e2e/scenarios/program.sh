@@ -272,7 +272,6 @@ upload_scenario() {
     check "the A / B before it arrived" is_eq "$(count_of "$out/pedal-2.log" "$ab_message")" "$((ab_before + 1))"
     xdotool mousemove --sync $((window_x + PANEL_X + UPLOAD_X)) $((window_y + PANEL_Y + UPLOAD_Y)) click 1 \
             mousemove --sync $((window_x + CLOSE_WX)) $((window_y + CLOSE_WY)) click 1
-    nudge_pointer
     closed=$(now_ms)
     need "closing the window during an upload ends the program" wait_for_exit "$program_pid" 10 || return
     ended=$(now_ms)
