@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include "LinkTestSupport.h"
 #include "PendingXEventsWatch.h"
 
 namespace
@@ -16,14 +17,6 @@ struct ClickTarget : juce::Component
     void mouseDown (const juce::MouseEvent&) override  { ++presses; }
     void paint (juce::Graphics& g) override            { g.fillAll (juce::Colours::grey); }
 };
-
-bool pumpUntil (const std::function<bool()>& done, int limitMs)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) limitMs;
-    while (! done() && juce::Time::getMillisecondCounter() < end)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-    return done();
-}
 
 // A press and release of the left button at (x, y) of a window, sent by
 // another client of the X server, as a pointer would have made them.
@@ -67,7 +60,7 @@ TEST (PendingXEventsWatch, HandsOnAClickReadWhileWaitingForAnAnswer)
     target.setBounds (100, 100, 200, 100);
     target.addToDesktop (0);
     target.setVisible (true);
-    pumpUntil ([] { return false; }, 500);   // mapped, painted, then idle
+    pumpFor (500);   // mapped, painted, then idle
 
     auto* display = XOpenDisplay (nullptr);
     ASSERT_NE (display, nullptr);
